@@ -1,0 +1,14 @@
+// Embedded pictures as Qt images.
+#include "app/BitmapImage.h"
+
+#include "assets/EmbeddedAssets.h"
+
+namespace zp {
+
+QImage EmbeddedImage(const char* name)
+{
+    std::span<const unsigned char> bytes = EmbeddedAsset(name);
+    return QImage::fromData(bytes.data(), int(bytes.size()));
+}
+
+} // namespace zp

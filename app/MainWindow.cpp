@@ -1,0 +1,289 @@
+// The window's layout, its event plumbing and its side of the shell services.
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include <thread>
+
+#include "app/BitmapImage.h"
+#include "app/VirtualKeys.h"
+
+namespace zp {
+
+void PressButton::mousePressEvent(QMouseEvent* event)
+{
+    int button = event->button() == Qt::RightButton ? RightButton
+                 : event->button() == Qt::MiddleButton ? MiddleButton
+                                                       : LeftButton;
+    setDown(true);
+    emit pressedWith(button);
+    setDown(false);
+    event->accept();
+}
+
+MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
+    : form_(*this, settings, programDir), dialogs_(this)
+{
+    setWindowTitle(MainForm::kCaption);
+    setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedImage("icon.png"))));
+    setFixedSize(kPlayWidth, kToolBarHeight + kPlayHeight);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    BuildToolBar();
+    playArea_ = new PlayArea(form_, this);
+    playArea_->move(0, kToolBarHeight);
+    connect(playArea_, &PlayArea::handled, this, &MainWindow::Refresh);
+
+    timer_.setInterval(50);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        form_.TimerTimer();
+        Refresh();
+    });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction)
+{
+    QToolButton* button = pressAction ? new PressButton(toolPanel_) : new QToolButton(toolPanel_);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(x, 4, 25, 25);
+    QImage image = EmbeddedImage(glyph);
+    if (!image.isNull()) {
+        button->setIcon(QIcon(QPixmap::fromImage(image)));
+        button->setIconSize(glyphSize);
+    }
+    return button;
+}
+
+void MainWindow::BuildToolBar()
+{
+    toolPanel_ = new QFrame(this);
+    toolPanel_->setGeometry(0, 0, kPlayWidth, kToolBarHeight);
+    toolPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolPanel_->setLineWidth(1);
+
+    auto* mix = static_cast<PressButton*>(AddButton("MixBtn", 4, "mix.png", {18, 18}, true));
+    connect(mix, &PressButton::pressedWith, this, [this](int b) {
+        form_.MixBtnMouseDown(b);
+        Refresh();
+    });
+    connect(AddButton("OopsBtn", 28, "oops.png", {18, 18}), &QToolButton::clicked, this, [this] {
+        form_.OopsBtnClick();
+        Refresh();
+    });
+    auto* size = static_cast<PressButton*>(AddButton("SizeBtn", 52, "size.png", {16, 16}, true));
+    connect(size, &PressButton::pressedWith, this, [this](int b) {
+        form_.SizeBtnMouseDown(b);
+        Refresh();
+    });
+    QToolButton* sound = AddButton("soundbtn", 76, "sound.png", {16, 16});
+    sound->setCheckable(true);
+    connect(sound, &QToolButton::clicked, this, [this](bool down) {
+        form_.SoundBtnClick(down);
+        Refresh();
+    });
+    QToolButton* music = AddButton("MidiBtn", 100, "music.png", {16, 16});
+    music->setCheckable(true);
+    connect(music, &QToolButton::clicked, this, [this](bool down) {
+        form_.MidiBtnClick(down);
+        Refresh();
+    });
+    connect(AddButton("HighScoreBtn", 124, "highscore.png", {18, 18}), &QToolButton::clicked, this, [this] {
+        form_.HighScoreBtnClick();
+        Refresh();
+    });
+    connect(AddButton("ExitBtn", 148, "exit.png", {18, 18}), &QToolButton::clicked, this, [this] { close(); });
+
+    gameButtons_ = new QButtonGroup(this);
+    gameButtons_->setExclusive(true);
+    const struct {
+        const char* name;
+        const char* glyph;
+        QSize size;
+    } games[kGameCount] = {{"KavulBtn", "kavul.png", {19, 19}},
+                           {"DrommBtn", "drom.png", {19, 19}},
+                           {"QuarnBtn", "quarn.png", {19, 19}},
+                           {"LopraBtn", "lopra.png", {17, 19}}};
+    for (int mode = 0; mode < kGameCount; ++mode) {
+        QToolButton* b = AddButton(games[mode].name, 176 + 24 * mode, games[mode].glyph, games[mode].size);
+        b->setCheckable(true);
+        gameButtons_->addButton(b, mode);
+    }
+    connect(gameButtons_, &QButtonGroup::idClicked, this, [this](int mode) {
+        form_.SelectGame(std::uint8_t(mode));
+        Refresh();
+    });
+
+    scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_);
+
+    connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this, [this] {
+        form_.TongueBtnClick();
+        Refresh();
+    });
+    connect(AddButton("HelpBtn", 418, "help.png", {18, 18}), &QToolButton::clicked, this, [this] {
+        form_.HelpBtnClick();
+        Refresh();
+    });
+    connect(AddButton("InfoBtn", 442, "info.png", {18, 18}), &QToolButton::clicked, this, [this] {
+        form_.InfoBtnClick();
+        Refresh();
+    });
+    QToolButton* zinky = AddButton("ZinkyBtn", 466, "zinky.png", {26, 20});
+    zinky->resize(29, 25);
+    connect(zinky, &QToolButton::clicked, this, [this] { form_.ZinkyBtnClick(); });
+}
+
+QToolButton* MainWindow::Button(const char* name) const { return findChild<QToolButton*>(name); }
+
+bool MainWindow::Create()
+{
+    if (!form_.FormCreate()) {
+        return false;
+    }
+    Refresh();
+    timer_.start();
+    return true;
+}
+
+void MainWindow::Refresh()
+{
+    const ShellState& s = form_.State();
+    if (QAbstractButton* game = gameButtons_->button(s.GameMode)) {
+        game->setChecked(true);
+    }
+    Button("soundbtn")->setChecked(s.SoundOn);
+    Button("MidiBtn")->setChecked(s.MusicOn);
+    playArea_->update();
+    scoreDisplay_->update();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        form_.FormShow();
+        Refresh();
+        QTimer::singleShot(0, this, [this] {
+            form_.FormActivate();
+            Refresh();
+        });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!form_.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    timer_.stop();
+    form_.FormClose();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keyboard preview: the window sees every key before any of its controls.
+    if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        form_.FormKeyDown(VirtualKeyCode(*key));
+        Refresh();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::uint32_t MainWindow::TimeOfDaySeed()
+{
+    RandomGenerator clock;
+    clock.Randomize();
+    return clock.Seed();
+}
+
+void MainWindow::Present()
+{
+    playArea_->repaint();
+    scoreDisplay_->repaint();
+}
+
+void MainWindow::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void MainWindow::PlayEffect(int, bool) {}
+
+void MainWindow::SetTimerRunning(bool running)
+{
+    if (running) {
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+}
+
+int MainWindow::ShowMessageDialog(MessageDialog dialog, std::int32_t language)
+{
+    return dialogs_.ShowMessage(dialog, language);
+}
+
+HighscoreAnswer MainWindow::ShowHighscoreDialog(const HighscoreView& view, std::int32_t language)
+{
+    return dialogs_.ShowHighscore(view, language);
+}
+
+void MainWindow::ShowSplash() { dialogs_.ShowSplash(); }
+
+std::int32_t MainWindow::ShowTongueDialog(std::int32_t language) { return dialogs_.ShowTongue(language); }
+
+void MainWindow::ShowAbout(std::int32_t language) { dialogs_.ShowAbout(language); }
+
+void MainWindow::ShowError(const std::string& text) { dialogs_.ShowError(text); }
+
+void MainWindow::OpenHelp(const std::string& helpFile, const std::string& topic) { dialogs_.OpenHelp(helpFile, topic); }
+
+void MainWindow::CloseHelp() { dialogs_.CloseHelp(); }
+
+void MainWindow::OpenHomePage(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void MainWindow::ApplyTexts(const MainTexts& texts)
+{
+    auto hint = [this](const char* name, std::string_view text) {
+        if (QToolButton* b = Button(name)) {
+            b->setToolTip(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        }
+    };
+    hint("MixBtn", texts.MixBtn);
+    hint("SizeBtn", texts.SizeBtn);
+    hint("OopsBtn", texts.OopsBtn);
+    hint("soundbtn", texts.soundbtn);
+    hint("MidiBtn", texts.MidiBtn);
+    hint("HighScoreBtn", texts.HighScoreBtn);
+    hint("ExitBtn", texts.ExitBtn);
+    hint("KavulBtn", texts.KavulBtn);
+    hint("DrommBtn", texts.DrommBtn);
+    hint("QuarnBtn", texts.QuarnBtn);
+    hint("LopraBtn", texts.LopraBtn);
+    hint("TongueBtn", texts.TongueBtn);
+    hint("HelpBtn", texts.HelpBtn);
+    hint("InfoBtn", texts.InfoBtn);
+    hint("ZinkyBtn", texts.ZinkyBtn);
+    scoreDisplay_->SetLabel(QString::fromUtf8(texts.TimeLabel.data(), qsizetype(texts.TimeLabel.size())));
+}
+
+} // namespace zp

@@ -1,0 +1,88 @@
+// TMainForm on screen: the fixed-size window with its tool bar and play area. It shows what the
+// shell logic draws and hands every event to it.
+#pragma once
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "app/DialogSet.h"
+#include "app/PlayArea.h"
+#include "app/ScoreDisplay.h"
+#include "core/SettingsStore.h"
+#include "shell/Frontend.h"
+#include "shell/MainForm.h"
+
+namespace zp {
+
+// A tool button that acts as soon as any mouse button goes down on it.
+class PressButton : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+
+signals:
+    void pressedWith(int button);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class MainWindow : public QWidget, public Frontend {
+    Q_OBJECT
+public:
+    MainWindow(SettingsStore& settings, const std::string& programDir);
+    ~MainWindow() override;
+
+    // Runs the window's start-up; false when the program must end (the error has been shown).
+    bool Create();
+
+    MainForm& Form() { return form_; }
+    QToolButton* Button(const char* name) const;
+
+    // Frontend
+    std::uint32_t TimeOfDaySeed() override;
+    void Present() override;
+    void Sleep(int ms) override;
+    void PlayEffect(int n, bool soundOn) override;
+    void SetTimerRunning(bool running) override;
+    int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
+    HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
+    void ShowSplash() override;
+    std::int32_t ShowTongueDialog(std::int32_t language) override;
+    void ShowAbout(std::int32_t language) override;
+    void ShowError(const std::string& text) override;
+    void OpenHelp(const std::string& helpFile, const std::string& topic) override;
+    void CloseHelp() override;
+    void OpenHomePage(const std::string& address) override;
+    void ApplyTexts(const MainTexts& texts) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction = false);
+    void BuildToolBar();
+    // After every handler: the displays and the buttons show the shell's state.
+    void Refresh();
+
+    MainForm form_;
+    DialogSet dialogs_;
+    QFrame* toolPanel_ = nullptr;
+    PlayArea* playArea_ = nullptr;
+    ScoreDisplay* scoreDisplay_ = nullptr;
+    QButtonGroup* gameButtons_ = nullptr;
+    QTimer timer_;
+    bool activated_ = false;
+    bool closing_ = false;
+};
+
+} // namespace zp

@@ -1,0 +1,28 @@
+// The play area: shows the canvas, passes presses to the shell and shows the hot zones' hints.
+#pragma once
+
+#include <QWidget>
+
+#include "shell/MainForm.h"
+
+namespace zp {
+
+class PlayArea : public QWidget {
+    Q_OBJECT
+public:
+    PlayArea(MainForm& form, QWidget* parent);
+
+signals:
+    // A handler ran: the window brings every display up to date.
+    void handled();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    MainForm& form_;
+};
+
+} // namespace zp

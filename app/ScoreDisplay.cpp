@@ -1,0 +1,49 @@
+// Positions follow the tool bar's layout, relative to the bevel at (275, 4).
+#include "app/ScoreDisplay.h"
+
+#include <QPainter>
+
+#include "app/BitmapImage.h"
+
+namespace zp {
+namespace {
+
+constexpr QPoint kOrigin(275, 4);
+constexpr int kBarLength = 30; // only the bar's first 30 pixels are ever drawn
+
+} // namespace
+
+ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent) : QWidget(parent), state_(state)
+{
+    setGeometry(kOrigin.x(), kOrigin.y(), 120, 26);
+}
+
+void ScoreDisplay::SetLabel(const QString& caption)
+{
+    label_ = caption;
+    update();
+}
+
+void ScoreDisplay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // Lowered bevel, then the black field `tim`.
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(0, 0, 119, 0);
+    p.drawLine(0, 0, 0, 25);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(1, 25, 119, 25);
+    p.drawLine(119, 1, 119, 25);
+    p.fillRect(276 - kOrigin.x(), 5 - kOrigin.y(), 117, 24, Qt::black);
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(QColor(0, 255, 0));
+    p.drawText(QRect(277 - kOrigin.x(), 14 - kOrigin.y(), 37, 16), Qt::AlignLeft | Qt::AlignTop, label_);
+
+    p.drawImage(315 - kOrigin.x(), 7 - kOrigin.y(), ImageView(state_.scorebox));
+    p.drawImage(QPoint(280 - kOrigin.x(), 8 - kOrigin.y()), ImageView(state_.timeBar), QRect(0, 0, kBarLength, 2));
+}
+
+} // namespace zp

@@ -1,0 +1,19 @@
+// The Lopra picture b4.bmp: a plain sheet of the right size until the game is drawn.
+#include <QImage>
+
+#include "assets/gen/AssetGen.h"
+
+namespace zp::assets {
+namespace {
+
+void Generate(AssetWriter& out)
+{
+    QImage sheet(535, 333, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 44, 52));
+    out.ProgramFile("b4.bmp", BmpBytes(sheet));
+}
+
+const Registration kRegistration("b4", Generate);
+
+} // namespace
+} // namespace zp::assets

@@ -1,0 +1,65 @@
+// A 32-bit 0x00RRGGBB pixel surface and the raster operations every picture is drawn with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zp {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel Rgb(int r, int g, int b)
+{
+    return (Pixel(r & 0xFF) << 16) | (Pixel(g & 0xFF) << 8) | Pixel(b & 0xFF);
+}
+
+constexpr Pixel kBlack = 0x000000;
+constexpr Pixel kWhite = 0xFFFFFF;
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = kBlack);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
+    void Set(int x, int y, Pixel p) { pixels_[Index(x, y)] = p; }
+    Pixel* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const Pixel* Row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const std::vector<Pixel>& Pixels() const { return pixels_; }
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+// The four raster operations of the drawing code: plain copy, AND, OR and
+// "NOT source erase" (dest = NOT(source OR dest)), which shows a masked object inverted.
+enum class RasterOp { SrcCopy, SrcAnd, SrcPaint, NotSrcErase };
+
+// Copies the w x h block at (sx, sy) of src to (x, y) of dst, combining by op.
+// Only pixels that lie inside both bitmaps are touched.
+void CopyRect(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
+              RasterOp op = RasterOp::SrcCopy);
+
+void FillRect(Bitmap& dst, int x, int y, int w, int h, Pixel colour);
+
+// The outline of the rectangle (left, top)-(right, bottom) as a rectangle call draws it: the
+// right and bottom edges lie on right - 1 and bottom - 1, and a pen of width w is centred on
+// each edge.
+void FrameRect(Bitmap& dst, int left, int top, int right, int bottom, int penWidth, Pixel colour);
+
+// A line from (x0, y0) towards (x1, y1), the end point excluded, with a pen of width penWidth
+// centred on it across the line's direction.
+void Line(Bitmap& dst, int x0, int y0, int x1, int y1, int penWidth, Pixel colour);
+
+} // namespace zp

@@ -1,0 +1,68 @@
+// Standing answers and the log of the headless side.
+#include "headless/HeadlessFrontend.h"
+
+#include "core/GameState.h"
+#include "core/Random.h"
+
+namespace zp {
+
+std::uint32_t HeadlessFrontend::TimeOfDaySeed()
+{
+    if (randomizeSeed) {
+        return *randomizeSeed;
+    }
+    RandomGenerator clock;
+    clock.Randomize();
+    return clock.Seed();
+}
+
+int HeadlessFrontend::ShowMessageDialog(MessageDialog dialog, std::int32_t)
+{
+    switch (dialog) {
+    case MessageDialog::Done:
+        dialogs.push_back("TDoneDlg");
+        return kResultOk;
+    case MessageDialog::NoMove:
+        dialogs.push_back("TNoMoveDlg");
+        return kResultOk;
+    case MessageDialog::NewGame:
+        dialogs.push_back("TNewGameDlg");
+        return answers.newGameYes ? kResultOk : kResultCancel;
+    case MessageDialog::EndGame:
+        dialogs.push_back("TEndGameDlg");
+        return answers.endGameYes ? kResultOk : kResultCancel;
+    }
+    return kResultCancel;
+}
+
+HighscoreAnswer HeadlessFrontend::ShowHighscoreDialog(const HighscoreView& view, std::int32_t)
+{
+    dialogs.push_back("THighscoreDlg");
+    HighscoreAnswer answer;
+    answer.ok = answers.highscoreOk;
+    answer.name = answers.highscoreName.value_or(view.proposedName);
+    answer.clearTable = answers.clearTable;
+    return answer;
+}
+
+std::int32_t HeadlessFrontend::ShowTongueDialog(std::int32_t language)
+{
+    dialogs.push_back("TTongueDlg");
+    switch (answers.language) {
+    case StandingAnswers::Language::English:
+        return 0;
+    case StandingAnswers::Language::German:
+        return 1;
+    case StandingAnswers::Language::Close:
+        break;
+    }
+    return language;
+}
+
+void HeadlessFrontend::ShowError(const std::string& text)
+{
+    dialogs.push_back("TErrorBox");
+    errors.push_back(text);
+}
+
+} // namespace zp

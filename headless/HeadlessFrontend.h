@@ -1,0 +1,53 @@
+// The headless side of the shell: no window; Delay records instead of sleeping, dialogs are
+// answered from standing answers, and everything shown or played is logged for the next dump.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Frontend.h"
+
+namespace zp {
+
+struct StandingAnswers {
+    bool newGameYes = true;
+    bool endGameYes = true;
+    enum class Language { English, German, Close } language = Language::Close;
+    bool highscoreOk = true;
+    std::optional<std::string> highscoreName; // typed into the name field; none: keep the proposal
+    bool clearTable = false;
+};
+
+class HeadlessFrontend : public Frontend {
+public:
+    StandingAnswers answers;
+    std::optional<std::uint32_t> randomizeSeed; // what Randomize yields; none: the clock
+
+    // What happened since the last dump.
+    std::vector<int> effects;
+    std::int64_t delayMs = 0;
+    std::vector<std::string> dialogs;
+    std::vector<std::string> errors;
+    std::string helpTopic;
+    MainTexts texts{};
+
+    std::uint32_t TimeOfDaySeed() override;
+    void Present() override {}
+    void Sleep(int ms) override { delayMs += ms; }
+    void PlayEffect(int n, bool) override { effects.push_back(n); }
+    void SetTimerRunning(bool) override {}
+    int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
+    HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
+    void ShowSplash() override { dialogs.push_back("TSplash"); }
+    std::int32_t ShowTongueDialog(std::int32_t language) override;
+    void ShowAbout(std::int32_t) override { dialogs.push_back("TAboutBox"); }
+    void ShowError(const std::string& text) override;
+    void OpenHelp(const std::string&, const std::string& topic) override { helpTopic = topic; }
+    void CloseHelp() override {}
+    void OpenHomePage(const std::string&) override {}
+    void ApplyTexts(const MainTexts& applied) override { texts = applied; }
+};
+
+} // namespace zp

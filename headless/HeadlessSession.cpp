@@ -1,0 +1,318 @@
+// The headless script commands and the dump.
+#include "headless/HeadlessSession.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "core/BmpFile.h"
+#include "headless/BoardDump.h"
+#include "headless/Json.h"
+
+namespace zp {
+namespace {
+
+std::string_view Trim(std::string_view text)
+{
+    const char* blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = text.find_first_of(" \t", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<std::int64_t> Integer(std::string_view word)
+{
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> Button(const std::vector<std::string_view>& words, std::size_t index)
+{
+    if (words.size() <= index) {
+        return LeftButton;
+    }
+    if (words.size() > index + 1) {
+        return std::nullopt;
+    }
+    if (words[index] == "left") {
+        return LeftButton;
+    }
+    if (words[index] == "right") {
+        return RightButton;
+    }
+    if (words[index] == "middle") {
+        return MiddleButton;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> OnOff(std::string_view word, std::string_view on, std::string_view off)
+{
+    if (word == on) {
+        return true;
+    }
+    if (word == off) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings)
+    : form_(frontend_, settings != nullptr ? *settings : memoryStore_, std::move(programDir))
+{
+}
+
+std::optional<std::string> HeadlessSession::Start(std::optional<std::uint32_t> seed)
+{
+    started_ = true;
+    frontend_.randomizeSeed = seed;
+    if (!form_.FormCreate()) {
+        startupFailed_ = true;
+        ended_ = true;
+        return std::nullopt;
+    }
+    form_.FormShow();
+    form_.FormActivate();
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessSession::Answer(std::string_view rest)
+{
+    std::vector<std::string_view> words = Words(rest);
+    if (words.empty()) {
+        return "answer needs a dialog";
+    }
+    StandingAnswers& a = frontend_.answers;
+    std::string_view dialog = words[0];
+    if ((dialog == "newgame" || dialog == "endgame") && words.size() == 2) {
+        std::optional<bool> yes = OnOff(words[1], "yes", "no");
+        if (!yes) {
+            return "answer " + std::string(dialog) + " takes yes or no";
+        }
+        (dialog == "newgame" ? a.newGameYes : a.endGameYes) = *yes;
+        return std::nullopt;
+    }
+    if (dialog == "language" && words.size() == 2) {
+        if (words[1] == "english") {
+            a.language = StandingAnswers::Language::English;
+        } else if (words[1] == "german") {
+            a.language = StandingAnswers::Language::German;
+        } else if (words[1] == "close") {
+            a.language = StandingAnswers::Language::Close;
+        } else {
+            return "answer language takes english, german or close";
+        }
+        return std::nullopt;
+    }
+    if (dialog == "clear" && words.size() == 2) {
+        std::optional<bool> on = OnOff(words[1], "on", "off");
+        if (!on) {
+            return "answer clear takes on or off";
+        }
+        a.clearTable = *on;
+        return std::nullopt;
+    }
+    if (dialog == "highscore" && words.size() >= 2) {
+        std::optional<bool> ok = OnOff(words[1], "ok", "cancel");
+        if (!ok) {
+            return "answer highscore takes ok or cancel";
+        }
+        a.highscoreOk = *ok;
+        a.highscoreName.reset();
+        if (*ok && words.size() > 2) {
+            // The name is the rest of the line, as the name field would take it.
+            std::string_view afterOk = rest.substr(std::size_t(words[1].data() + words[1].size() - rest.data()));
+            a.highscoreName = std::string(Trim(afterOk));
+        } else if (!*ok && words.size() > 2) {
+            return "answer highscore cancel takes no name";
+        }
+        return std::nullopt;
+    }
+    return "unknown answer";
+}
+
+std::optional<std::string> HeadlessSession::Run(std::string_view line, std::string& out)
+{
+    std::string_view text = line.substr(0, line.find('#'));
+    std::vector<std::string_view> words = Words(Trim(text));
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    std::string_view command = words[0];
+    if (command == "answer") {
+        return Answer(Trim(Trim(text).substr(6)));
+    }
+    if (command == "start") {
+        if (started_) {
+            return "a second start";
+        }
+        std::optional<std::uint32_t> seed;
+        if (words.size() == 2) {
+            std::optional<std::int64_t> n = Integer(words[1]);
+            if (!n) {
+                return "start takes a number";
+            }
+            seed = std::uint32_t(*n);
+        } else if (words.size() > 2) {
+            return "start takes one number";
+        }
+        return Start(seed);
+    }
+    if (!started_) {
+        return "only answer may come before start";
+    }
+    if (ended_) {
+        return std::nullopt;
+    }
+
+    auto number = [&](std::size_t index) { return words.size() > index ? Integer(words[index]) : std::nullopt; };
+
+    if (command == "seed" && words.size() == 2 && number(1)) {
+        form_.State().generator.SetSeed(std::uint32_t(*number(1)));
+    } else if (command == "game" && words.size() == 2 && number(1) && *number(1) >= 0 && *number(1) <= 3) {
+        form_.SelectGame(std::uint8_t(*number(1)));
+    } else if (command == "press" && (words.size() == 3 || words.size() == 4) && number(1) && number(2) &&
+               Button(words, 3)) {
+        std::int64_t x = *number(1);
+        std::int64_t y = *number(2);
+        if (x >= 0 && y >= 0 && x < kPlayWidth && y < kPlayHeight) {
+            form_.PlayAreaPress(int(x), int(y), *Button(words, 3));
+        }
+    } else if (command == "key" && words.size() == 2 && number(1)) {
+        form_.FormKeyDown(std::uint16_t(std::uint64_t(*number(1)) & 0xFFFF));
+    } else if (command == "tick" && words.size() <= 2 && (words.size() == 1 || (number(1) && *number(1) >= 0))) {
+        std::int64_t n = words.size() == 2 ? *number(1) : 1;
+        for (std::int64_t i = 0; i < n && form_.TimerRunning(); ++i) {
+            form_.TimerTimer();
+        }
+    } else if ((command == "mix" || command == "size" || command == "colours") && Button(words, 1)) {
+        int button = *Button(words, 1);
+        if (command == "mix") {
+            form_.MixBtnMouseDown(button);
+        } else if (command == "size") {
+            form_.SizeBtnMouseDown(button);
+        } else {
+            form_.dromshapeMouseDown(button);
+        }
+    } else if (command == "oops" && words.size() == 1) {
+        form_.OopsBtnClick();
+    } else if (command == "highscores" && words.size() == 1) {
+        form_.HighScoreBtnClick();
+    } else if (command == "close" && words.size() == 1) {
+        if (form_.FormCloseQuery()) {
+            form_.FormClose();
+            ended_ = true;
+        }
+    } else if ((command == "sound" || command == "music") && words.size() == 2 && OnOff(words[1], "on", "off")) {
+        bool down = *OnOff(words[1], "on", "off");
+        if (command == "sound" && down != form_.State().SoundOn) {
+            form_.SoundBtnClick(down);
+        } else if (command == "music" && down != form_.State().MusicOn) {
+            form_.MidiBtnClick(down);
+        }
+    } else if (command == "dump" && words.size() == 1) {
+        out += Dump();
+        out += '\n';
+    } else if (command == "frame" && words.size() >= 2) {
+        std::string path(Trim(Trim(text).substr(5)));
+        if (!WriteBmpFile(path, form_.State().box)) {
+            return "cannot write " + path;
+        }
+    } else {
+        return "bad command: " + std::string(Trim(text));
+    }
+    return std::nullopt;
+}
+
+std::string HeadlessSession::Dump()
+{
+    const ShellState& s = form_.State();
+    JsonWriter j;
+    j.BeginObject();
+    j.Key("mode").Value(std::int64_t(s.GameMode));
+    j.Key("state").Array(s.GameState);
+    j.Key("score").Array(s.Score);
+    j.Key("seed").Array(s.BoardSeed);
+    j.Key("generator").Value(std::int64_t(s.generator.Seed()));
+    j.Key("timeCount").Value(std::int64_t(s.TimeCount));
+    j.Key("timeFactor").Value(double(s.TimeFactor));
+    j.Key("timer").Value(form_.TimerRunning());
+    j.Key("language").Value(std::int64_t(s.Language));
+    j.Key("tmode").Value(std::int64_t(s.difficulty.tmode));
+    j.Key("gmode").Value(std::int64_t(s.difficulty.gmode));
+    j.Key("gcmode").Value(std::int64_t(s.difficulty.gcmode));
+    j.Key("imode").Value(std::int64_t(s.difficulty.imode));
+    j.Key("smode").Value(std::int64_t(s.difficulty.smode));
+    j.Key("sound").Value(s.SoundOn);
+    j.Key("music").Value(s.MusicOn);
+    j.Key("effects").Array(frontend_.effects);
+    j.Key("delayMs").Value(frontend_.delayMs);
+    j.Key("dialogs").BeginArray();
+    for (const std::string& d : frontend_.dialogs) {
+        j.Value(d);
+    }
+    j.EndArray();
+    j.Key("highscore");
+    if (std::optional<HighscoreView> lastHighscore_ = form_.TakeLastHighscore()) {
+        j.BeginObject().Key("key").Value(lastHighscore_->key).Key("rows").BeginArray();
+        for (const HighscoreRow& row : lastHighscore_->rows) {
+            j.BeginArray().Value(row.name).Value(std::int64_t(row.score)).EndArray();
+        }
+        j.EndArray().EndObject();
+    } else {
+        j.Null();
+    }
+    j.Key("board");
+    switch (s.GameMode) {
+    case ModeKavul:
+        DumpKavulBoard(j, form_.kavul());
+        break;
+    case ModeDrom:
+        DumpDromBoard(j, form_.drom());
+        break;
+    case ModeQuarn:
+        DumpQuarnBoard(j, form_.quarn());
+        break;
+    case ModeLopra:
+        DumpLopraBoard(j, form_.lopra());
+        break;
+    default:
+        j.Null();
+    }
+    j.EndObject();
+
+    frontend_.effects.clear();
+    frontend_.delayMs = 0;
+    frontend_.dialogs.clear();
+    return j.Text();
+}
+
+} // namespace zp

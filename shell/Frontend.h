@@ -1,0 +1,50 @@
+// What the shell logic needs from the side that shows it: a real window or the headless driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Bitmap.h"
+#include "scores/HighscoreView.h"
+#include "texts/MainTexts.h"
+
+namespace zp {
+
+enum class MessageDialog { Done, NoMove, NewGame, EndGame }; // TDoneDlg, TNoMoveDlg, TNewGameDlg, TEndGameDlg
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // The seed that Randomize takes: the UTC time of day in milliseconds.
+    virtual std::uint32_t TimeOfDaySeed() = 0;
+
+    // Shows the play area, score and time bar as drawn so far, at once (for Delay).
+    virtual void Present() = 0;
+    // Waits without handling any event.
+    virtual void Sleep(int ms) = 0;
+
+    // Every request to play clip n, whether the sound toggle lets it sound or not.
+    virtual void PlayEffect(int n, bool soundOn) = 0;
+
+    virtual void SetTimerRunning(bool running) = 0;
+
+    // Modal dialogs. ShowMessageDialog returns 1 (OK / Yes) or 2 (No).
+    virtual int ShowMessageDialog(MessageDialog dialog, std::int32_t language) = 0;
+    virtual HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) = 0;
+    virtual void ShowSplash() = 0;
+    // The language question; returns the language chosen, or the one given when closed without a choice.
+    virtual std::int32_t ShowTongueDialog(std::int32_t language) = 0;
+    virtual void ShowAbout(std::int32_t language) = 0;
+    // A modal error box with one OK button.
+    virtual void ShowError(const std::string& text) = 0;
+
+    virtual void OpenHelp(const std::string& helpFile, const std::string& topic) = 0;
+    virtual void CloseHelp() = 0;
+    virtual void OpenHomePage(const std::string& address) = 0;
+
+    // The texts of the main window changed (ChangeMessages).
+    virtual void ApplyTexts(const MainTexts& texts) = 0;
+};
+
+} // namespace zp

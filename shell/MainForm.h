@@ -1,0 +1,133 @@
+// The main window's logic without the window: start-up, game dispatch, the hot zones, the tool
+// buttons, the timer, the shell services and the close path. The Qt window and the headless driver
+// both drive this one class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/Bitmap.h"
+#include "core/Game.h"
+#include "core/SettingsStore.h"
+#include "core/Shell.h"
+#include "core/ShellState.h"
+#include "games/drom/Drom.h"
+#include "games/kavul/Kavul.h"
+#include "games/lopra/Lopra.h"
+#include "games/quarn/Quarn.h"
+#include "shell/Frontend.h"
+#include "texts/MainTexts.h"
+
+namespace zp {
+
+struct ZoneRect {
+    int left, top, width, height; // play-area pixels
+    bool Contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+};
+
+class MainForm : public Shell {
+public:
+    static constexpr const char* kCaption = "Zinky Plok V1.1";
+    static constexpr const char* kHelpFileName = "ZNPL.HLP";
+
+    // programDir ends in a path separator.
+    MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir);
+
+    // Window start-up. False when the current game's picture could not be loaded: the error box
+    // has been shown and the program must end without closing normally.
+    bool FormCreate();
+    // The window is shown: the whole play area is painted once.
+    void FormShow();
+    // Every activation; only the first one shows the splash and, before any choice, asks the language.
+    void FormActivate();
+
+    void SelectGame(std::uint8_t mode);
+    void boxPaint();
+    // A mouse press at play-area point (x, y): the hot zones take theirs, the rest goes to the game.
+    void PlayAreaPress(int x, int y, int button);
+    void boxMouseDown(int x, int y);
+    void OopsBtnClick();
+    void MixBtnMouseDown(int button);
+    void SizeBtnMouseDown(int button);
+    void dromshapeMouseDown(int button);
+    void TimerTimer();
+    void FormKeyDown(std::uint16_t key);
+    void HighScoreBtnClick();
+    void HelpBtnClick();
+    void InfoBtnClick();
+    void ZinkyBtnClick();
+    void TongueBtnClick();
+    void SoundBtnClick(bool down);
+    void MidiBtnClick(bool down);
+    // The close request: true when the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+
+    // Shell services for the games.
+    void PlayEffect(int n) override;
+    void Delay(int ms) override;
+    void scoreboxPaint() override;
+    void TimeBarPaint() override;
+    void PuzzleSolved() override;
+    void NoMoreMoves() override;
+
+    ShellState& State() { return state_; }
+    const ShellState& State() const { return state_; }
+    bool TimerRunning() const { return timerRunning_; }
+    bool Closed() const { return closed_; }
+    const MainTexts& Texts() const { return texts_; }
+    ZoneRect DromShapeZone() const { return {455, 16, 32, 32}; }
+    ZoneRect RulesShapeZone() const { return rulesZone_; }
+    bool DromShapeHintShown() const { return state_.GameMode == ModeDrom; }
+    const std::string& ProgramDir() const { return programDir_; }
+    // The rows of the last high-score dialog as it closed, handed out once.
+    std::optional<HighscoreView> TakeLastHighscore() { return std::exchange(lastHighscore_, std::nullopt); }
+    // The table key that Makehighstring built last.
+    const std::string& HighscoreKey() const { return highscoreKey_; }
+
+    Kavul& kavul() { return kavul_; }
+    Drom& drom() { return drom_; }
+    Quarn& quarn() { return quarn_; }
+    Lopra& lopra() { return lopra_; }
+    const Kavul& kavul() const { return kavul_; }
+    const Drom& drom() const { return drom_; }
+    const Quarn& quarn() const { return quarn_; }
+    const Lopra& lopra() const { return lopra_; }
+    // The current game, or none for a mode outside 0..3.
+    Game* CurrentGame();
+
+private:
+    bool LoadGamePicture(std::uint8_t mode, Bitmap& into) const;
+    void PlaceZones();
+    void ChangeMessages();
+    // Asks before giving up a board in play; false when the player said no.
+    bool ConfirmGiveUp();
+    void SetTimer(bool running);
+    void Makehighstring();
+    void ShowHighscores(std::int32_t value);
+    void EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog);
+
+    Frontend& frontend_;
+    SettingsStore& settings_;
+    std::string programDir_;
+    std::string helpFile_;
+    ShellState state_;
+    Bitmap digitStrip_;
+    Kavul kavul_{state_, *this};
+    Drom drom_{state_, *this};
+    Quarn quarn_{state_, *this};
+    Lopra lopra_{state_, *this};
+    MainTexts texts_{};
+    ZoneRect rulesZone_{0, 0, 0, 0};
+    std::string highscoreKey_;
+    std::optional<HighscoreView> lastHighscore_;
+    bool timerRunning_ = true;
+    bool closed_ = false;
+    bool firstActivation_ = false;
+};
+
+} // namespace zp

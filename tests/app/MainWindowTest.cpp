@@ -1,0 +1,61 @@
+// The window under the offscreen platform: its layout and that its controls reach the shell.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/MainWindow.h"
+#include "app/VirtualKeys.h"
+
+namespace zp {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MemorySettingsStore settings;
+};
+
+TEST_F(MainWindowTest, HasTheCaptionAndAFixedClientOf500By366)
+{
+    MainWindow window(settings, ZP_PROGRAM_DIR);
+    ASSERT_TRUE(window.Create());
+    EXPECT_EQ(window.windowTitle(), QString("Zinky Plok V1.1"));
+    EXPECT_EQ(window.size(), QSize(500, 366));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    struct {
+        const char* name;
+        int x;
+    } layout[] = {{"MixBtn", 4},    {"OopsBtn", 28},  {"SizeBtn", 52},   {"soundbtn", 76},  {"MidiBtn", 100},
+                  {"HighScoreBtn", 124}, {"ExitBtn", 148}, {"KavulBtn", 176}, {"DrommBtn", 200}, {"QuarnBtn", 224},
+                  {"LopraBtn", 248}, {"TongueBtn", 394}, {"HelpBtn", 418}, {"InfoBtn", 442}, {"ZinkyBtn", 466}};
+    for (const auto& b : layout) {
+        QToolButton* button = window.Button(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->geometry().topLeft(), QPoint(b.x, 4)) << b.name;
+    }
+}
+
+TEST_F(MainWindowTest, GameButtonSwitchesTheShellsGame)
+{
+    MainWindow window(settings, ZP_PROGRAM_DIR);
+    ASSERT_TRUE(window.Create());
+    window.show();
+    QTest::mouseClick(window.Button("LopraBtn"), Qt::LeftButton);
+    EXPECT_EQ(window.Form().State().GameMode, ModeLopra);
+    EXPECT_TRUE(window.Button("LopraBtn")->isChecked());
+    EXPECT_FALSE(window.Button("KavulBtn")->isChecked());
+}
+
+TEST(VirtualKeys, ArrowsAndNumericPadMapToTheirCodes)
+{
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_Left, Qt::NoModifier), 37);
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_Down, Qt::NoModifier), 40);
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_Left, Qt::KeypadModifier), 37) << "pad 4 with NumLock off";
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_4, Qt::KeypadModifier), 100);
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_2, Qt::KeypadModifier), 98);
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_4, Qt::NoModifier), 52);
+    EXPECT_EQ(VirtualKeyCode(Qt::Key_A, Qt::ShiftModifier), 65);
+}
+
+} // namespace
+} // namespace zp

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the normal build first, then every test
+# program without a window again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
+sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 "$root/scripts/setup.sh"
+
 "$root/scripts/build.sh"
-cd "$build"
-ctest --output-on-failure -j2
+(cd "$build" && ctest --output-on-failure -j2)
+
+# Any sanitizer finding fails the run: halt_on_error stops the test that hit it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+ZP_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DZP_SANITIZE=ON -DZP_BUILD_WINDOW=OFF
+(cd "$sanitize_build" && ctest --output-on-failure -j2)

@@ -15,6 +15,8 @@ public:
     virtual void ProgramFile(const QString& name, const QByteArray& bytes) = 0;
     // A file compiled into the program, found with EmbeddedAsset(name).
     virtual void Embedded(const QString& name, const QByteArray& bytes) = 0;
+    // A file the installation puts into the desktop's share directory (icons), by relative path.
+    virtual void ShareFile(const QString& relativePath, const QByteArray& bytes) = 0;
 };
 
 using GeneratorFunction = void (*)(AssetWriter&);

@@ -2,6 +2,7 @@
 // and the embedded ones into one C++ source of byte arrays.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -21,13 +22,19 @@ std::map<std::string, GeneratorFunction>& Registry()
 
 class FileWriter : public AssetWriter {
 public:
-    explicit FileWriter(QString programDir) : programDir_(std::move(programDir)) {}
+    FileWriter(QString programDir, QString shareDir) : programDir_(std::move(programDir)), shareDir_(std::move(shareDir)) {}
 
     void ProgramFile(const QString& name, const QByteArray& bytes) override
     {
         WriteIfChanged(programDir_ + "/" + name, bytes);
     }
     void Embedded(const QString& name, const QByteArray& bytes) override { embedded_[name.toStdString()] = bytes; }
+    void ShareFile(const QString& relativePath, const QByteArray& bytes) override
+    {
+        QString path = shareDir_ + "/" + relativePath;
+        QDir().mkpath(QFileInfo(path).path());
+        WriteIfChanged(path, bytes);
+    }
 
     QByteArray EmbeddedSource() const
     {
@@ -74,6 +81,7 @@ public:
 
 private:
     QString programDir_;
+    QString shareDir_;
     std::map<std::string, QByteArray> embedded_;
 };
 
@@ -86,14 +94,14 @@ Registration::Registration(const char* name, GeneratorFunction function) { Regis
 int main(int argc, char** argv)
 {
     using namespace zp::assets;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zp_assetgen PROGRAM_DIR EMBEDDED_CPP\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: zp_assetgen PROGRAM_DIR EMBEDDED_CPP SHARE_DIR\n");
         return 2;
     }
     QGuiApplication app(argc, argv); // fonts for the lettering on the pictures
     QString programDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(programDir);
-    FileWriter writer(programDir);
+    FileWriter writer(programDir, QString::fromLocal8Bit(argv[3]));
     for (const auto& [name, generate] : Registry()) {
         generate(writer);
     }

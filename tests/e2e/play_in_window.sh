@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Plays the real program in a real X window as a player would: starts it under Xvfb with a fresh
+# config directory, answers the first-start windows, checks the window, switches through the four
+# games and plays a few moves of each, opens the high-score table, ends the program through the
+# end-game question and checks that the settings were written. Waits for conditions, never for
+# fixed times. Screenshots of a failed run stay in the output directory.
+#
+# usage: play_in_window.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+
+program=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+xvfb_pid= app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step=0
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  echo "screenshots kept in $out" >&2
+  exit 1
+}
+shot() { # name: a screenshot of the whole screen, kept for the record
+  step=$((step + 1))
+  import -window root "$out/$(printf '%02d' $step)-$1.png" 2>/dev/null || true
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls the command until it succeeds.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_until 30 "the X server" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$program" >"$out/program.log" 2>&1 &
+app_pid=$!
+
+# Visible top-level windows of the program with the given client size (WxH).
+windows_of_size() {
+  local size=$1 id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
+        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
+      echo "$id"
+    fi
+  done
+}
+has_window() { [ -n "$(windows_of_size "$1")" ]; }
+no_window() { [ -z "$(windows_of_size "$1")" ]; }
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+wait_until 60 "the main window" has_window 500x366
+main=$(windows_of_size 500x366 | head -n1)
+[ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
+shot first-start
+
+# The splash goes away at a click; then the first start asks for the language.
+if has_window 200x150; then
+  splash=$(windows_of_size 200x150 | head -n1)
+  xdotool mousemove --window "$splash" 100 75 click 1
+  wait_until 30 "the splash to close" no_window 200x150
+fi
+wait_until 30 "the language question" has_window 320x91
+tongue=$(windows_of_size 320x91 | head -n1)
+shot language-question
+xdotool mousemove --window "$tongue" 190 29 click 1 # "I speak english."
+wait_until 30 "the language question to close" no_window 320x91
+
+# Pixel regions of the main window, as PNG files for comparison.
+grab() { # name x y w h
+  import -window "$main" -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null
+}
+play_area() { grab "$1" 0 33 500 333; }
+score_digits() { grab "$1" 315 7 77 20; }
+differs() { # a b: the two pictures differ in at least one pixel
+  local n
+  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [ "${n%% *}" != "0" ]
+}
+# changes_after GRABBER NAME ACTION...: runs the action, then waits until the region differs.
+changes_after() {
+  local grabber=$1 name=$2
+  shift 2
+  "$grabber" "$name-before"
+  "$@"
+  wait_until 30 "$name to change" eval "$grabber $name-after && differs $name-before $name-after"
+}
+click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
+key() { xdotool key --window "$main" "$1"; }
+
+# KAVUL is the first game. The arrow keys move it; a move that eats a pill raises the score.
+kavul_moves() {
+  local k
+  for k in Right Down Left Up Right Down; do
+    key "$k"
+    sleep 0.5
+  done
+}
+changes_after score_digits kavul-score kavul_moves
+shot kavul
+
+# Each game button shows its game; a press on its board changes the play area.
+changes_after play_area drom click 212 16
+shot drom
+changes_after play_area drom-move click 218 $((33 + 300))
+changes_after play_area quarn click 236 16
+shot quarn
+changes_after play_area quarn-palette click $((361 + 50 + 24)) $((33 + 20 + 110 + 24))
+changes_after play_area quarn-move click 172 $((33 + 167))
+changes_after play_area lopra click 260 16
+shot lopra
+changes_after play_area lopra-move click 190 $((33 + 166 + 10))
+
+# The high-score table opens over the window and closes again.
+click 136 16
+wait_until 30 "the high-score table" has_window 320x200
+shot highscores
+hs=$(windows_of_size 320x200 | head -n1)
+xdotool mousemove --window "$hs" 279 177 click 1 # OK
+wait_until 30 "the high-score table to close" no_window 320x200
+
+# The exit button asks first; Yes ends the program, which writes its settings.
+click 160 16
+wait_until 30 "the end-game question" has_window 250x125
+shot end-question
+question=$(windows_of_size 250x125 | head -n1)
+xdotool mousemove --window "$question" 127 101 click 1 # Yes
+wait_until 30 "the program to end" eval '! alive'
+app_pid=
+ini=$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini
+[ -f "$ini" ] || fail "no settings file at $ini"
+grep -q '^mode=3$' "$ini" || fail "the settings do not remember LOPRA: $(cat "$ini")"
+grep -q '^tongue=0$' "$ini" || fail "the settings do not remember English: $(cat "$ini")"

@@ -3,6 +3,9 @@
 #include "games/kavul/Kavul.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "games/kavul/KavulPictureLayout.h"
 
 namespace zp {
 namespace {
@@ -14,7 +17,6 @@ constexpr int kSoundRefused = 4;
 
 constexpr int kPointsPerValue = 11;
 constexpr int kStepPixels = 4;
-constexpr int kFrameCount = 16;
 
 struct Direction {
     int dx;
@@ -22,27 +24,23 @@ struct Direction {
 };
 
 // Arrow keys and their numeric-pad twins, by virtual-key code.
-bool DirectionOfKey(std::uint16_t key, Direction& direction)
+std::optional<Direction> DirectionOfKey(std::uint16_t key)
 {
     switch (key) {
     case 37:
     case 100:
-        direction = {-1, 0};
-        return true;
+        return Direction{-1, 0};
     case 39:
     case 102:
-        direction = {1, 0};
-        return true;
+        return Direction{1, 0};
     case 38:
     case 104:
-        direction = {0, -1};
-        return true;
+        return Direction{0, -1};
     case 40:
     case 98:
-        direction = {0, 1};
-        return true;
+        return Direction{0, 1};
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -161,9 +159,8 @@ void Kavul::KavulKeyDown(std::uint16_t key)
         return;
     }
     NoteInput();
-    Direction direction{};
-    if (DirectionOfKey(key, direction)) {
-        TryMove(direction.dx, direction.dy);
+    if (std::optional<Direction> direction = DirectionOfKey(key)) {
+        TryMove(direction->dx, direction->dy);
     }
 }
 
@@ -195,7 +192,7 @@ void Kavul::BeginMove(int dx, int dy)
 
 void Kavul::KavulTick()
 {
-    frame_ = (frame_ + 1) % kFrameCount;
+    frame_ = (frame_ + 1) % kavul_picture::kFrameCount;
     if (frame_ == 0) {
         shell_.PlayEffect(kSoundIdle);
     }

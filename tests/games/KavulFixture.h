@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "games/kavul/Kavul.h"
 #include "tests/support/RecordingShell.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zp {
 
@@ -11,6 +12,22 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       pixels_(std::size_t(width_) * std::size_t(height_), fill)
 {
 }
+
+void Bitmap::MarkDirty(int x, int y, int w, int h)
+{
+    PixelRect r{std::max(x, 0), std::max(y, 0), std::min(x + w, width_), std::min(y + h, height_)};
+    if (r.Empty()) {
+        return;
+    }
+    if (dirty_.Empty()) {
+        dirty_ = r;
+    } else {
+        dirty_ = {std::min(dirty_.left, r.left), std::min(dirty_.top, r.top), std::max(dirty_.right, r.right),
+                  std::max(dirty_.bottom, r.bottom)};
+    }
+}
+
+PixelRect Bitmap::TakeDirty() { return std::exchange(dirty_, PixelRect{}); }
 
 namespace {
 
@@ -27,6 +44,7 @@ void Blit(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, in
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
+    dst.MarkDirty(x + x0, y + y0, x1 - x0, y1 - y0);
     for (int j = y0; j < y1; ++j) {
         const Pixel* s = src.Row(sy + j) + sx;
         Pixel* d = dst.Row(y + j) + x;
@@ -69,6 +87,7 @@ void FillRect(Bitmap& dst, int x, int y, int w, int h, Pixel colour)
     int y0 = std::max(y, 0);
     int x1 = std::min(x + w, dst.Width());
     int y1 = std::min(y + h, dst.Height());
+    dst.MarkDirty(x0, y0, x1 - x0, y1 - y0);
     for (int j = y0; j < y1; ++j) {
         std::fill(dst.Row(j) + x0, dst.Row(j) + std::max(x0, x1), colour);
     }

@@ -16,6 +16,15 @@ constexpr Pixel Rgb(int r, int g, int b)
 constexpr Pixel kBlack = 0x000000;
 constexpr Pixel kWhite = 0xFFFFFF;
 
+// A rectangle of pixels, right and bottom exclusive.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -27,12 +36,24 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
-    void Set(int x, int y, Pixel p) { pixels_[Index(x, y)] = p; }
+    void Set(int x, int y, Pixel p)
+    {
+        pixels_[Index(x, y)] = p;
+        MarkDirty(x, y, 1, 1);
+    }
     Pixel* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const Pixel* Row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const std::vector<Pixel>& Pixels() const { return pixels_; }
 
-    bool operator==(const Bitmap&) const = default;
+    bool operator==(const Bitmap& other) const
+    {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
+
+    // The drawing operations remember the bounding box of what they changed, so that a window
+    // shows only that part again. TakeDirty hands it out and starts afresh.
+    void MarkDirty(int x, int y, int w, int h);
+    PixelRect TakeDirty();
 
 private:
     std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
@@ -40,6 +61,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+    PixelRect dirty_;
 };
 
 // The four raster operations of the drawing code: plain copy, AND, OR and

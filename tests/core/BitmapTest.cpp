@@ -70,5 +70,18 @@ TEST(Bitmap, LineExcludesItsEndPoint)
     }
 }
 
+TEST(Bitmap, RemembersTheBoundingBoxOfWhatWasDrawnUntilTaken)
+{
+    Bitmap dst(20, 20);
+    Bitmap src(4, 4, kWhite);
+    EXPECT_TRUE(dst.TakeDirty().Empty());
+    CopyRect(dst, 2, 3, 4, 4, src, 0, 0);
+    FillRect(dst, 15, 1, 10, 2, kWhite); // clipped at the right edge
+    EXPECT_EQ(dst.TakeDirty(), (PixelRect{2, 1, 20, 7}));
+    EXPECT_TRUE(dst.TakeDirty().Empty()) << "taking starts afresh";
+    CopyRect(dst, 30, 30, 4, 4, src, 0, 0); // entirely outside: nothing changes
+    EXPECT_TRUE(dst.TakeDirty().Empty());
+}
+
 } // namespace
 } // namespace zp

@@ -1,11 +1,13 @@
 // DROM: the brick-removal game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/Game.h"
 #include "core/Shell.h"
 #include "core/ShellState.h"
+#include "games/drom/DromField.h"
 
 namespace zp {
 
@@ -22,9 +24,56 @@ public:
     // The hidden colour-count zone: left one colour more, right one less, middle the same.
     void DromColours(int button);
 
+    int Columns() const { return columns_; }
+    int Left() const { return left_; }
+    const DromField& Cells() const { return cells_; }
+    // Entry v - 1 is the brick tile (1..9) that colour v is drawn with.
+    const std::array<int, 9>& TileMap() const { return tileMap_; }
+    bool UndoValid() const { return undoValid_; }
+    // The size of the group found by the last press on a brick.
+    std::int32_t GroupSize() const { return groupSize_; }
+
+    // Puts a prepared field in play, as if it had just been dealt (fixtures and tests); the tile
+    // map stays and nothing is drawn.
+    void SetCells(const DromField& cells);
+
 private:
+    void Layout();
+    void DromNewField();
+    void EndTest();
+    std::int32_t FindGroup(int c, int r);
+    void Visit(int c, int r, std::uint8_t colour, std::int32_t& count);
+    bool HasGroup();
+    void RemoveGroup();
+    void Falling();
+    void ClosingEmptyColumns();
+    bool ColumnsEmptyFrom(int first) const;
+    int BricksLeft() const;
+
+    std::int32_t& Score() { return state_.Score[ModeDrom]; }
+    std::uint8_t& State() { return state_.GameState[ModeDrom]; }
+    int Colours() const { return state_.difficulty.gcmode; }
+
+    // Drawing (DromDrawing.cpp).
+    void DromPaint();
+    void DromDrawCell(int c, int r);
+    void DrawField();
+    void FlashCell(int c, int r);
+    void FallFrame(int c, int q);
+
     ShellState& state_;
     Shell& shell_;
+
+    int columns_ = 0;
+    int left_ = 0;
+    DromField cells_;
+    // The group found by the last search; what a removal removes.
+    DromField marks_;
+    DromField undoCells_;
+    std::int32_t undoScore_ = 0;
+    bool undoValid_ = false;
+    std::int32_t groupSize_ = 0;
+    std::array<int, 9> tileMap_{1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
 } // namespace zp

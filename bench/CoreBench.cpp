@@ -1,0 +1,142 @@
+// zp_bench: how fast the games answer presses and repaint the play area when nothing waits.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/BmpFile.h"
+#include "core/ToolBarDisplays.h"
+#include "games/drom/Drom.h"
+#include "games/kavul/Kavul.h"
+#include "games/lopra/Lopra.h"
+#include "games/quarn/Quarn.h"
+
+namespace zp {
+namespace {
+
+// A shell whose Delay returns at once and whose end of game only marks the state.
+class BenchShell : public Shell {
+public:
+    explicit BenchShell(ShellState& state) : state_(state) {}
+    void PlayEffect(int) override {}
+    void Delay(int) override {}
+    void scoreboxPaint() override {}
+    void TimeBarPaint() override {}
+    void PuzzleSolved() override { state_.State() = Solved; }
+    void NoMoreMoves() override { state_.State() = NoMoves; }
+
+private:
+    ShellState& state_;
+};
+
+template <typename G>
+struct Table {
+    ShellState state;
+    BenchShell shell{state};
+    G game{state, shell};
+
+    Table(std::uint8_t mode, const char* picture)
+    {
+        state.GameMode = mode;
+        state.difficulty = {3, 4, 5, 7, 8}; // the biggest board of every game
+        state.generator.SetSeed(12345);
+        if (std::optional<Bitmap> sheet = ReadBmpFile(std::string(ZP_PROGRAM_DIR) + picture)) {
+            state.GamePicture = std::move(*sheet);
+        }
+        game.Setup();
+        state.State() = Ready;
+        game.Paint();
+    }
+
+    void NewBoardWhenOver()
+    {
+        if (state.State() == Solved || state.State() == NoMoves) {
+            game.Mix();
+            state.State() = Ready;
+        }
+    }
+};
+
+void DromPressesOnAWideField(benchmark::State& run)
+{
+    Table<Drom> t(ModeDrom, "b2.bmp");
+    RandomGenerator where;
+    where.SetSeed(7);
+    for (auto _ : run) {
+        // Presses anywhere on the 12 x 9 field: most remove a group, all run the end test.
+        t.game.MouseDown(26 + where.Random(384), 23 + where.Random(288));
+        t.NewBoardWhenOver();
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(DromPressesOnAWideField);
+
+void QuarnPressesOnTheBiggestBoard(benchmark::State& run)
+{
+    Table<Quarn> t(ModeQuarn, "b3.bmp");
+    RandomGenerator where;
+    where.SetSeed(7);
+    for (auto _ : run) {
+        t.game.MouseDown(25 + where.Random(294), 20 + where.Random(294));
+        t.NewBoardWhenOver();
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(QuarnPressesOnTheBiggestBoard);
+
+void LopraPressesOnTheBiggestBoard(benchmark::State& run)
+{
+    Table<Lopra> t(ModeLopra, "b4.bmp");
+    RandomGenerator where;
+    where.SetSeed(7);
+    for (auto _ : run) {
+        t.game.MouseDown(54 + where.Random(280), 30 + where.Random(280));
+        t.NewBoardWhenOver();
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(LopraPressesOnTheBiggestBoard);
+
+void KavulTicks(benchmark::State& run)
+{
+    Table<Kavul> t(ModeKavul, "b1.bmp");
+    for (auto _ : run) {
+        t.game.KavulTick();
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(KavulTicks);
+
+template <typename G>
+void FullRepaint(benchmark::State& run, std::uint8_t mode, const char* picture)
+{
+    Table<G> t(mode, picture);
+    for (auto _ : run) {
+        t.game.Paint();
+        benchmark::DoNotOptimize(t.state.box.Pixels().data());
+    }
+}
+void KavulPaint(benchmark::State& run) { FullRepaint<Kavul>(run, ModeKavul, "b1.bmp"); }
+void DromPaint(benchmark::State& run) { FullRepaint<Drom>(run, ModeDrom, "b2.bmp"); }
+void QuarnPaint(benchmark::State& run) { FullRepaint<Quarn>(run, ModeQuarn, "b3.bmp"); }
+void LopraPaint(benchmark::State& run) { FullRepaint<Lopra>(run, ModeLopra, "b4.bmp"); }
+BENCHMARK(KavulPaint);
+BENCHMARK(DromPaint);
+BENCHMARK(QuarnPaint);
+BENCHMARK(LopraPaint);
+
+void ScoreDigits(benchmark::State& run)
+{
+    Bitmap strip(kDigitStripWidth, kDigitHeight);
+    Bitmap box(77, 20);
+    std::int32_t value = 0;
+    for (auto _ : run) {
+        PaintScoreDigits(box, strip, value++);
+    }
+}
+BENCHMARK(ScoreDigits);
+
+} // namespace
+} // namespace zp
+
+BENCHMARK_MAIN();

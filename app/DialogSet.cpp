@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "scores/QtHighscoreDialog.h"
+
 namespace zp {
 
 DialogSet::DialogSet(QWidget* mainWindow) : mainWindow_(mainWindow) {}
@@ -31,12 +33,9 @@ int DialogSet::ShowMessage(MessageDialog dialog, std::int32_t language)
     return 2;
 }
 
-HighscoreAnswer DialogSet::ShowHighscore(const HighscoreView& view, std::int32_t)
+HighscoreAnswer DialogSet::ShowHighscore(const HighscoreView& view, std::int32_t language)
 {
-    HighscoreAnswer answer;
-    answer.ok = false;
-    answer.name = view.proposedName;
-    return answer;
+    return RunHighscoreDialog(mainWindow_, view, language);
 }
 
 void DialogSet::ShowSplash() {}

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/BitmapImage.h"
+#include "app/WindowPlacement.h"
 #include "app/VirtualKeys.h"
 
 namespace zp {
@@ -26,7 +27,7 @@ void PressButton::mousePressEvent(QMouseEvent* event)
 }
 
 MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
-    : form_(*this, settings, programDir), dialogs_(this)
+    : settings_(settings), form_(*this, settings, programDir), dialogs_(this)
 {
     setWindowTitle(MainForm::kCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedImage("icon.png"))));
@@ -47,7 +48,14 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    // Only a window that was on screen has a position worth keeping.
+    if (activated_) {
+        SaveWindowPosition(*this, settings_);
+    }
+}
 
 QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction)
 {
@@ -171,6 +179,7 @@ void MainWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        RestoreWindowPosition(*this, settings_);
         form_.FormShow();
         Refresh();
         QTimer::singleShot(0, this, [this] {

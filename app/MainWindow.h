@@ -74,6 +74,7 @@ private:
     // After every handler: the displays and the buttons show the shell's state.
     void Refresh();
 
+    SettingsStore& settings_; // for the window position, read at the first show and written at the end
     MainForm form_;
     DialogSet dialogs_;
     QFrame* toolPanel_ = nullptr;

@@ -15,6 +15,8 @@ public:
     virtual std::optional<std::string> Read(const std::string& section, const std::string& name) const = 0;
     // False when the value could not be stored.
     virtual bool Write(const std::string& section, const std::string& name, const std::string& value) = 0;
+    // Where the values live, for a message to the player; empty when that means nothing to them.
+    virtual std::string Location() const { return {}; }
 };
 
 // A store that lives only as long as the program: the headless driver's default and the tests'.

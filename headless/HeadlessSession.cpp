@@ -8,6 +8,7 @@
 #include "core/BmpFile.h"
 #include "headless/BoardDump.h"
 #include "headless/Json.h"
+#include "scores/Cp1252.h"
 
 namespace zp {
 namespace {
@@ -150,7 +151,7 @@ std::optional<std::string> HeadlessSession::Answer(std::string_view rest)
         if (*ok && words.size() > 2) {
             // The name is the rest of the line, as the name field would take it.
             std::string_view afterOk = rest.substr(std::size_t(words[1].data() + words[1].size() - rest.data()));
-            a.highscoreName = std::string(Trim(afterOk));
+            a.highscoreName = NameFieldText(Trim(afterOk));
         } else if (!*ok && words.size() > 2) {
             return "answer highscore cancel takes no name";
         }

@@ -283,11 +283,17 @@ void MainForm::Makehighstring()
 
 void MainForm::ShowHighscores(std::int32_t value)
 {
-    HighscoreView view;
-    view.key = highscoreKey_;
-    (void)value;
-    frontend_.ShowHighscoreDialog(view, state_.Language);
-    lastHighscore_ = view;
+    if (!highscores_.ShowModal(highscoreKey_, value)) {
+        lastHighscore_.reset(); // the result earns no row, so no dialog opens
+        return;
+    }
+    HighscoreAnswer answer = frontend_.ShowHighscoreDialog(highscores_.View(), state_.Language);
+    if (!answer.ok) {
+        highscores_.Cancel();
+    } else if (!highscores_.okClick(answer)) {
+        frontend_.ShowError(HighscoresNotSavedText(state_.Language, settings_.Location()));
+    }
+    lastHighscore_ = highscores_.View();
 }
 
 void MainForm::HighScoreBtnClick()
@@ -343,7 +349,10 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
-    WriteSettings(settings_, current);
+    if (!WriteSettings(settings_, current)) {
+        // Said once, whichever values failed; the program ends all the same.
+        frontend_.ShowError(SettingsNotSavedText(state_.Language, settings_.Location()));
+    }
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }

@@ -19,6 +19,8 @@
 #include "games/kavul/Kavul.h"
 #include "games/lopra/Lopra.h"
 #include "games/quarn/Quarn.h"
+#include "scores/Chiffre.h"
+#include "scores/HighscoreTable.h"
 #include "shell/Frontend.h"
 #include "texts/MainTexts.h"
 
@@ -124,6 +126,10 @@ private:
     MainTexts texts_{};
     ZoneRect rulesZone_{0, 0, 0, 0};
     std::string highscoreKey_;
+    // The program's one scrambler, with the default alphabet and key, and the high-score
+    // dialog's logic; both made at start-up and kept for the run.
+    TChiffre chiffre_{"", 0};
+    HighscoreTable highscores_{settings_, chiffre_};
     std::optional<HighscoreView> lastHighscore_;
     bool timerRunning_ = true;
     bool closed_ = false;

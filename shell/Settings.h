@@ -11,7 +11,6 @@
 namespace zp {
 
 inline constexpr const char* kCommonSection = "common";
-inline constexpr const char* kHighscoreSection = "highscore";
 
 struct Settings {
     std::int32_t tongue = -1;

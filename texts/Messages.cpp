@@ -16,4 +16,23 @@ std::string PictureMissingText(std::int32_t language, const std::string& fileNam
                               : "The picture " + fileName + " is missing or damaged. The game stays as it was.";
 }
 
+std::string SettingsNotSavedText(std::int32_t language, const std::string& location)
+{
+    if (IsGerman(language)) {
+        return location.empty() ? "Die Einstellungen konnten nicht gespeichert werden."
+                                : "Die Einstellungen konnten nicht in " + location + " gespeichert werden.";
+    }
+    return location.empty() ? "The settings could not be saved." : "The settings could not be saved in " + location + ".";
+}
+
+std::string HighscoresNotSavedText(std::int32_t language, const std::string& location)
+{
+    if (IsGerman(language)) {
+        return location.empty() ? "Die Bestenliste konnte nicht gespeichert werden."
+                                : "Die Bestenliste konnte nicht in " + location + " gespeichert werden.";
+    }
+    return location.empty() ? "The high-score table could not be saved."
+                            : "The high-score table could not be saved in " + location + ".";
+}
+
 } // namespace zp

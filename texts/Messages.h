@@ -12,4 +12,11 @@ std::string StartupFailureText(std::int32_t language);
 // The picture of the game the player switched to is missing or damaged; the game stays as it was.
 std::string PictureMissingText(std::int32_t language, const std::string& fileName);
 
+// The settings could not be written when the program closed; location names the store, or is
+// empty. The program still ends.
+std::string SettingsNotSavedText(std::int32_t language, const std::string& location);
+
+// OK in the high-score dialog could not store the table.
+std::string HighscoresNotSavedText(std::int32_t language, const std::string& location);
+
 } // namespace zp

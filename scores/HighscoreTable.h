@@ -1,0 +1,71 @@
+// THighscoreDlg without its window: the five rows of one table, read through the scrambler,
+// the place of an offered result, and what OK and Cancel store. The Qt dialog and the headless
+// driver only show the view and bring back the answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/SettingsStore.h"
+#include "scores/Chiffre.h"
+#include "scores/HighscoreView.h"
+
+namespace zp {
+
+inline constexpr const char* kHighscoreSection = "highscore";
+inline constexpr const char* kPlayerValue = "player";
+inline constexpr const char* kEmptyRowName = "Mr. Brain";
+
+// The dialog's texts in the language (1 German, anything else English).
+struct HighscoreTexts {
+    std::string title;
+    std::string clearLabel; // delcheck, the caption of ClearBox
+    std::string cancel;
+    std::string ok;
+};
+HighscoreTexts HighscoreDialogTexts(std::int32_t language);
+
+// num0..num4: the rank and three blanks; sco0..sco4: the score, or "-----" for 0.
+std::string RankLabelText(int row);
+std::string ScoreLabelText(std::int32_t score);
+
+// A stored value as a row: an absent value or one that unscrambles to nothing is an empty row;
+// none when the value is damaged (not Windows-1252 text, no comma, or no 32-bit decimal before it).
+std::optional<HighscoreRow> ReadStoredRow(const std::optional<std::string>& stored, const TChiffre& chiffre);
+// The stored value of a row: the scrambled "score,name".
+std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre);
+
+class HighscoreTable {
+public:
+    // Made once at start-up: reads the last player name.
+    HighscoreTable(SettingsStore& store, const TChiffre& chiffre);
+
+    // ShowModal up to the point where the dialog shows: loads the rows of the key and places an
+    // offered result (value < 0: -value where higher is better; value > 0: value where lower is
+    // better; 0: nothing offered). False when the result earns no row: the dialog is not shown.
+    // A damaged stored row shows as an empty row; its value stays until the table is written.
+    bool ShowModal(const std::string& key, std::int32_t value);
+
+    // What the dialog shows now.
+    HighscoreView View() const;
+
+    // OK: clears when asked, names the new row, hides the name field and writes the last player
+    // name and the five rows. False when the store could not take them all.
+    bool okClick(const HighscoreAnswer& answer);
+    // Cancel: nothing is stored; the rows stay as they were shown.
+    void Cancel() { namingRow_ = -1; }
+
+    const std::string& LastPlayerName() const { return lastPlayer_; }
+
+private:
+    SettingsStore& store_;
+    const TChiffre& chiffre_;
+    std::string key_;
+    std::array<HighscoreRow, 5> rows_{};
+    int namingRow_ = -1;
+    std::string lastPlayer_;
+};
+
+} // namespace zp

@@ -1,0 +1,220 @@
+// The high-score dialog's window: layout, painting and the modal run.
+#include "scores/QtHighscoreDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/BitmapImage.h"
+#include "scores/Cp1252.h"
+#include "scores/HighscoreTable.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+QFont DialogFont()
+{
+    QFont font("Arial");
+    font.setPixelSize(15);
+    font.setBold(true);
+    return font;
+}
+
+QFont SmallFont()
+{
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    return font;
+}
+
+QIcon Glyph(const char* name)
+{
+    QImage image = EmbeddedImage(name);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+QValidator::State NameValidator::validate(QString& input, int& position) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int removedBeforeCursor = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (IsNameCharacter(input[i].unicode())) {
+            kept += input[i];
+        } else if (i < position) {
+            ++removedBeforeCursor;
+        }
+    }
+    position -= removedBeforeCursor;
+    // The length limit comes after the filter, so that dropped characters do not count against
+    // it; what is too much goes from just before the cursor, which is the end of what was typed
+    // or pasted.
+    qsizetype excess = kept.size() - qsizetype(kNameFieldMaxLength);
+    if (excess > 0) {
+        qsizetype from = std::max<qsizetype>(0, position - excess);
+        kept.remove(from, excess);
+        position = int(from);
+    }
+    input = kept;
+    return Acceptable;
+}
+
+THighscoreDlg::THighscoreDlg(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow),
+      background_(EmbeddedImage("dialog-background.bmp"))
+{
+    setObjectName("HighscoreDlg");
+    setFixedSize(kWidth, kHeight);
+    setFont(DialogFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    for (int i = 0; i < 5; ++i) {
+        int top = 20 + 21 * i;
+        std::string row = std::to_string(i);
+        num_[i] = AddLabel(("num" + row).c_str(), 20, top, 40, Qt::AlignRight);
+        num_[i]->setText(Text(RankLabelText(i)));
+        pla_[i] = AddLabel(("pla" + row).c_str(), 60, top, 140, Qt::AlignLeft);
+        sco_[i] = AddLabel(("sco" + row).c_str(), 200, top, 90, Qt::AlignRight);
+    }
+
+    clearBox_ = new QCheckBox(this);
+    clearBox_->setObjectName("ClearBox");
+    clearBox_->setGeometry(175, 139, 13, 13);
+    delcheck_ = new QLabel(this);
+    delcheck_->setObjectName("delcheck");
+    delcheck_->setFont(SmallFont());
+    delcheck_->setGeometry(196, 140, 112, 13);
+    // The caption is a label of its own; a click on it ticks the box as a caption's would.
+    delcheck_->installEventFilter(this);
+
+    cancelBtn_ = new QPushButton(Glyph("hs-cancel.png"), QString(), this);
+    cancelBtn_->setObjectName("CancelBtn");
+    cancelBtn_->setGeometry(168, 164, 70, 27);
+    cancelBtn_->setFont(SmallFont());
+    cancelBtn_->setAutoDefault(false);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+
+    okBtn_ = new QPushButton(Glyph("hs-ok.png"), QString(), this);
+    okBtn_->setObjectName("OKBtn");
+    okBtn_->setGeometry(244, 164, 70, 27);
+    okBtn_->setFont(SmallFont());
+    okBtn_->setDefault(true);
+    connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName("Edit1");
+    edit1_->setFrame(false);
+    edit1_->setValidator(new NameValidator(edit1_)); // also keeps it to 25 characters
+    edit1_->setFocusPolicy(Qt::ClickFocus); // not reachable with Tab
+    QPalette pink = edit1_->palette();
+    pink.setColor(QPalette::Base, QColor(255, 128, 128));
+    pink.setColor(QPalette::Text, Qt::black);
+    edit1_->setPalette(pink);
+    edit1_->hide();
+
+    setTabOrder(clearBox_, cancelBtn_);
+    setTabOrder(cancelBtn_, okBtn_);
+}
+
+QLabel* THighscoreDlg::AddLabel(const char* name, int left, int top, int width, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(left, top, width, 21);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+THighscoreDlg& THighscoreDlg::Of(QWidget* mainWindow)
+{
+    auto* dialog = mainWindow->findChild<THighscoreDlg*>(QString(), Qt::FindDirectChildrenOnly);
+    return dialog != nullptr ? *dialog : *new THighscoreDlg(mainWindow);
+}
+
+void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
+{
+    HighscoreTexts texts = HighscoreDialogTexts(language);
+    setWindowTitle(Text(texts.title));
+    delcheck_->setText(Text(texts.clearLabel));
+    cancelBtn_->setText(Text(texts.cancel));
+    okBtn_->setText(Text(texts.ok));
+
+    clearBox_->setChecked(false);
+    for (int i = 0; i < 5; ++i) {
+        pla_[i]->setText(Text(view.rows[i].name));
+        sco_[i]->setText(Text(ScoreLabelText(view.rows[i].score)));
+    }
+    if (view.namingRow >= 0 && view.namingRow < 5) {
+        edit1_->setGeometry(60, 20 + 21 * view.namingRow, 140, 15);
+        edit1_->setText(Text(view.proposedName));
+        edit1_->setEnabled(true);
+        edit1_->show();
+        edit1_->setFocus();
+        edit1_->selectAll();
+    } else {
+        edit1_->hide();
+        clearBox_->setFocus();
+    }
+
+    QRect main = mainWindow_->frameGeometry();
+    move(main.left() + (main.width() - kWidth) / 2, main.top() + (main.height() - kHeight) / 2);
+}
+
+HighscoreAnswer THighscoreDlg::ShowModal(const HighscoreView& view, std::int32_t language)
+{
+    Prepare(view, language);
+    HighscoreAnswer answer;
+    answer.ok = exec() == QDialog::Accepted;
+    answer.name = edit1_->text().toStdString();
+    answer.clearTable = clearBox_->isChecked();
+    edit1_->hide();
+    return answer;
+}
+
+void THighscoreDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (background_.isNull()) {
+        painter.fillRect(rect(), QColor(236, 232, 220));
+    } else {
+        painter.drawImage(QPoint(0, 0), background_, QRect(0, background_.height() - height(), width(), height()));
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    // Outlines of w x h pixels: a one-pixel pen covers right and bottom at x + w - 1, y + h - 1.
+    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+    painter.drawRect(8, 8, 305 - 1, 121 - 1);
+    painter.drawRect(168, 136, 145 - 1, 21 - 1);
+}
+
+bool THighscoreDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == delcheck_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        clearBox_->toggle();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+HighscoreAnswer RunHighscoreDialog(QWidget* mainWindow, const HighscoreView& view, std::int32_t language)
+{
+    return THighscoreDlg::Of(mainWindow).ShowModal(view, language);
+}
+
+} // namespace zp

@@ -1,0 +1,55 @@
+// The text of the settings file: INI sections and values, with escapes wherever plain INI cannot
+// hold a value exactly. Kept apart from the file handling so that it can be tested and fuzzed on
+// its own.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zp {
+
+// A value as it stands after "name=": bare, or in double quotes when it has blanks at its ends, a
+// leading quote, or a ';' or '#' that other INI readers would take for a comment. Backslashes,
+// control characters and bytes that are not UTF-8 are escaped (\\, \n, \r, \t, \xHH).
+std::string FormatIniValue(std::string_view value);
+// The inverse, lenient with hand edits: an unknown escape stays as written, and a quote that is
+// never closed ends the value where the line ends.
+std::string ParseIniValue(std::string_view text);
+
+// Section and value names: anything but letters, digits, '_', '.' and '-' is written as \xHH.
+std::string FormatIniName(std::string_view name);
+
+// The file as its lines, so that comments and lines it cannot read survive a rewrite.
+class IniFile {
+public:
+    // Reads as far as the text allows: lines that are no section, value or comment are kept but
+    // mean nothing, and the values under a damaged section header belong to no section.
+    static IniFile Parse(std::string_view text);
+
+    // Section and value names compare without regard to ASCII case, as registry keys do; the first
+    // of several equal names counts.
+    std::optional<std::string> Get(std::string_view section, std::string_view name) const;
+    // False when the value was already stored exactly so (then nothing changed).
+    bool Set(std::string_view section, std::string_view name, std::string_view value);
+
+    std::string Text() const;
+
+private:
+    struct Line {
+        // BadSection: a line that starts like a section header but is none.
+        enum class Kind { Other, Section, BadSection, Entry } kind = Kind::Other;
+        std::string text;           // as written in the file
+        std::string name;           // Section: the section's name; Entry: the value's name
+        std::string value;          // Entry only
+        bool inSection = false;     // Entry: under a good section header
+        std::string section;        // Entry: that header's name
+    };
+    bool InSection(const Line& line, std::string_view section) const;
+
+    std::vector<Line> lines_;
+};
+
+} // namespace zp

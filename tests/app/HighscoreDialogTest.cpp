@@ -1,0 +1,117 @@
+// The high-score dialog on the offscreen platform: its layout, the name field, and the answer it
+// brings back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "scores/QtHighscoreDialog.h"
+
+namespace zp {
+namespace {
+
+class HighscoreDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main.setGeometry(100, 80, 500, 366);
+        view.key = "g11";
+        view.rows = {HighscoreRow{"Anna", 900}, {"Müller, Jörg", 300}, {"Mr. Brain", 250}, {"Bob", 0}, {"Mr. Brain", 0}};
+        view.proposedName = "Müller, Jörg";
+    }
+
+    // Shows the dialog; while it is open, look() sees it and then closes it.
+    HighscoreAnswer Show(std::int32_t language, const std::function<void(THighscoreDlg&)>& look)
+    {
+        THighscoreDlg& dialog = THighscoreDlg::Of(&main);
+        QTimer::singleShot(0, &dialog, [&] { look(dialog); });
+        return dialog.ShowModal(view, language);
+    }
+    template <typename T> static T* Find(THighscoreDlg& dialog, const char* name)
+    {
+        T* child = dialog.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QWidget main;
+    HighscoreView view;
+};
+
+TEST_F(HighscoreDialogTest, LaysOutTheTableAndNamesTheNewRowInPlace)
+{
+    view.namingRow = 2;
+    HighscoreAnswer answer = Show(1, [](THighscoreDlg& d) {
+        EXPECT_EQ(d.size(), QSize(320, 200));
+        EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(d.windowTitle(), QString("Zinky Plok - Bestenliste"));
+        EXPECT_EQ(d.pos(), d.parentWidget()->frameGeometry().topLeft() +
+                              QPoint((d.parentWidget()->frameGeometry().width() - 320) / 2,
+                                     (d.parentWidget()->frameGeometry().height() - 200) / 2));
+        EXPECT_EQ(Find<QLabel>(d, "num4")->geometry(), QRect(20, 104, 40, 21));
+        EXPECT_EQ(Find<QLabel>(d, "num4")->text(), QString("5.   "));
+        EXPECT_EQ(Find<QLabel>(d, "pla1")->geometry(), QRect(60, 41, 140, 21));
+        EXPECT_EQ(Find<QLabel>(d, "pla1")->text(), QString::fromUtf8("Müller, Jörg"));
+        EXPECT_EQ(Find<QLabel>(d, "sco0")->text(), QString("900"));
+        EXPECT_EQ(Find<QLabel>(d, "sco3")->text(), QString("-----"));
+        EXPECT_EQ(Find<QLabel>(d, "sco3")->geometry(), QRect(200, 83, 90, 21));
+        EXPECT_EQ(Find<QLabel>(d, "delcheck")->text(), QString::fromUtf8("alle Einträge löschen"));
+        EXPECT_EQ(Find<QPushButton>(d, "CancelBtn")->text(), QString("Abbruch"));
+        EXPECT_EQ(Find<QPushButton>(d, "CancelBtn")->geometry(), QRect(168, 164, 70, 27));
+        EXPECT_TRUE(Find<QPushButton>(d, "OKBtn")->isDefault());
+        EXPECT_EQ(Find<QCheckBox>(d, "ClearBox")->geometry(), QRect(175, 139, 13, 13));
+
+        QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(edit->geometry(), QRect(60, 62, 140, 15));
+        EXPECT_EQ(edit->selectedText(), QString::fromUtf8("Müller, Jörg")) << "the whole proposal, ready to be typed over";
+        EXPECT_EQ(edit->focusPolicy() & Qt::TabFocus, 0);
+        QTest::keyClicks(edit, "Ute");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.name, "Ute");
+    EXPECT_FALSE(answer.clearTable);
+}
+
+TEST_F(HighscoreDialogTest, TheNameFieldKeepsOnlyWindows1252AndAtMost25Characters)
+{
+    view.namingRow = 0;
+    HighscoreAnswer answer = Show(0, [](THighscoreDlg& d) {
+        QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
+        edit->clear();
+        edit->insert(QString::fromUtf8("Zoë Łukasz 😀 and a long surname"));
+        QTest::keyClicks(edit, "xyz"); // a full field takes no more
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    EXPECT_EQ(answer.name, "Zoë ukasz  and a long sur");
+}
+
+TEST_F(HighscoreDialogTest, ViewOnlyHidesTheNameFieldAndCancelOrClearComeBack)
+{
+    HighscoreAnswer cancelled = Show(0, [](THighscoreDlg& d) {
+        EXPECT_EQ(d.windowTitle(), QString("Zinky Plok - Highscore"));
+        EXPECT_EQ(Find<QPushButton>(d, "CancelBtn")->text(), QString("Cancel"));
+        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isVisible());
+        Find<QCheckBox>(d, "ClearBox")->setChecked(true);
+        Find<QPushButton>(d, "CancelBtn")->click();
+    });
+    EXPECT_FALSE(cancelled.ok);
+
+    HighscoreAnswer cleared = Show(0, [](THighscoreDlg& d) {
+        EXPECT_FALSE(Find<QCheckBox>(d, "ClearBox")->isChecked()) << "unticked at every showing";
+        QTest::mouseClick(Find<QLabel>(d, "delcheck"), Qt::LeftButton);
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    EXPECT_TRUE(cleared.ok);
+    EXPECT_TRUE(cleared.clearTable);
+}
+
+} // namespace
+} // namespace zp

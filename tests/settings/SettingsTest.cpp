@@ -1,0 +1,178 @@
+// The typed settings: defaults, clamps, the order of writing, the window position, and a run
+// that closes and starts again on the real store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "settings/IniSettingsStore.h"
+#include "shell/Settings.h"
+#include "shell/WindowPosition.h"
+#include "tests/support/ScriptRunner.h"
+
+namespace zp {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Settings, AFirstRunReadsTheDefaults)
+{
+    MemorySettingsStore empty;
+    Settings s = ReadSettings(empty);
+    EXPECT_EQ(s.tongue, -1);
+    EXPECT_EQ(s.mode, 0);
+    EXPECT_EQ(s.difficulty.tmode, 2);
+    EXPECT_EQ(s.difficulty.gmode, 2);
+    EXPECT_EQ(s.difficulty.gcmode, 3);
+    EXPECT_EQ(s.difficulty.imode, 6);
+    EXPECT_EQ(s.difficulty.smode, 5);
+    EXPECT_TRUE(s.sound);
+    EXPECT_TRUE(s.music);
+    EXPECT_TRUE(empty.Values().empty()) << "reading writes nothing";
+}
+
+TEST(Settings, StoredTextsReadAsTheirClampedValuesOrTheDefault)
+{
+    const struct {
+        const char* name;
+        const char* stored;
+        std::int64_t read;
+    } cases[] = {
+        {"tmode", "0", 1},          {"tmode", "7", 3},          {"tmode", "abc", 2},
+        {"tmode", "", 2},           {"tmode", " 1", 2},         {"tmode", "99999999999", 2},
+        {"gmode", "-2147483648", 1}, {"gcmode", "9", 5},        {"imode", "3", 4},
+        {"smode", "8", 8},          {"sound", "5", 1},          {"sound", "0", 0},
+        {"music", "-1", 1},         {"music", "no", 1},         {"tongue", "1", 1},
+        {"tongue", "7", 7},         {"tongue", "x", -1},        {"mode", "2", 2},
+        {"mode", "257", 1},         {"mode", "-1", 255},        {"mode", "4294967297", 0},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write(kCommonSection, c.name, c.stored);
+        Settings s = ReadSettings(store);
+        const std::map<std::string, std::int64_t> read = {
+            {"tongue", s.tongue},          {"mode", s.mode},
+            {"tmode", s.difficulty.tmode}, {"gmode", s.difficulty.gmode},
+            {"gcmode", s.difficulty.gcmode}, {"imode", s.difficulty.imode},
+            {"smode", s.difficulty.smode}, {"sound", s.sound},
+            {"music", s.music},
+        };
+        EXPECT_EQ(read.at(c.name), c.read) << c.name << " stored as \"" << c.stored << "\"";
+    }
+}
+
+TEST(Settings, WritesEveryValueInItsOrder)
+{
+    struct RecordingStore : MemorySettingsStore {
+        std::vector<std::string> written;
+        bool Write(const std::string& section, const std::string& name, const std::string& value) override
+        {
+            written.push_back(section + "/" + name + "=" + value);
+            return MemorySettingsStore::Write(section, name, value);
+        }
+    } store;
+    Settings s{-1, 3, {1, 4, 5, 7, 8}, false, true};
+    EXPECT_TRUE(WriteSettings(store, s));
+    EXPECT_EQ(store.written, (std::vector<std::string>{"common/mode=3", "common/tmode=1", "common/gmode=4",
+                                                       "common/gcmode=5", "common/imode=7", "common/smode=8",
+                                                       "common/sound=0", "common/music=1", "common/tongue=-1"}));
+}
+
+TEST(WindowPosition, RestoresTheStoredCornerInsideTheRightAndBottomEdges)
+{
+    // A 506 x 395 window on a 1024 x 768 screen.
+    const struct {
+        const char* stored;
+        std::optional<WindowRect> rect;
+    } cases[] = {
+        {"200,0,1,100,50,606,445", WindowRect{100, 50, 606, 445}},
+        {"200,0,1,100,50,1,1", WindowRect{100, 50, 606, 445}}, // stored right and bottom are not used
+        {"200,2,3,900,50,1406,445", WindowRect{518, 50, 1024, 445}},
+        {"200,0,1,100,700,606,1095", WindowRect{100, 373, 606, 768}},
+        {"200,0,1,2000,2000,0,0", WindowRect{518, 373, 1024, 768}},
+        {"200,0,1,518,373,0,0", WindowRect{518, 373, 1024, 768}},
+        {"200,0,1,-30,-20,0,0", WindowRect{-30, -20, 476, 375}}, // nothing is done at the left and top
+        {"", std::nullopt},
+        {"200,0,1,100,50,606", std::nullopt},
+        {"200,0,1,100,50,606,445,0", std::nullopt},
+        {"201,0,1,100,50,606,445", std::nullopt},
+        {"200,0,1,left,50,606,445", std::nullopt},
+        {"200, 0,1,100,50,606,445", std::nullopt},
+        {"200,0,1,100,50,606,", std::nullopt},
+        {"200,0,1,99999999999,50,606,445", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RestoredWindowRect(c.stored, 506, 395, 1024, 768), c.rect) << c.stored;
+    }
+    EXPECT_EQ(FormatWindowPosition({0, ShowMinimised, {307, 271, 813, 666}}), "200,0,2,307,271,813,666");
+}
+
+class SettingsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "zp-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(SettingsRunTest, EverySettingComesBackAfterClosingAndStartingAgain)
+{
+    std::string path = (dir / "ZinkyGames" / "ZinkyPlok" / "V1.ini").string();
+    IniSettingsStore store(path);
+    {
+        testing::ScriptRunner run(&store);
+        run.Run("answer language german\nstart 5");
+        // Each game keeps its own difficulty; the shell stores whatever they hold at the close.
+        run.State().difficulty = {2, 1, 4, 6, 7};
+        run.Run("game 1\nsound off\nmusic off");
+        WriteWindowPosition(store, {0, ShowNormal, {40, 60, 546, 455}});
+        run.Run("close");
+        EXPECT_TRUE(run.Session().Ended());
+        EXPECT_TRUE(run.Session().Frontend().errors.empty());
+    }
+    testing::ScriptRunner again(&store);
+    again.Run("start 6");
+    const ShellState& s = again.State();
+    EXPECT_EQ(s.Language, 1);
+    EXPECT_EQ(s.GameMode, ModeDrom);
+    EXPECT_EQ(s.difficulty.smode, 7);
+    EXPECT_EQ(s.difficulty.gmode, 1);
+    EXPECT_EQ(s.difficulty.gcmode, 4);
+    EXPECT_FALSE(s.SoundOn);
+    EXPECT_FALSE(s.MusicOn);
+    const std::vector<std::string>& dialogs = again.Session().Frontend().dialogs;
+    EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), "TTongueDlg"), 0) << "no language question";
+    EXPECT_EQ(ReadWindowPosition(store, 506, 395, 1024, 768), (WindowRect{40, 60, 546, 455}));
+
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "[common]\nMainForm=200,0,1,40,60,546,455\nmode=1\ntmode=2\ngmode=1\ngcmode=4\nimode=6\n"
+                          "smode=7\nsound=0\nmusic=0\ntongue=1\n");
+}
+
+TEST_F(SettingsRunTest, AStoreThatCannotBeWrittenSaysSoOnceInTheLanguageAndTheProgramEnds)
+{
+    std::ofstream((dir / "ZinkyGames").string()) << "a file where the directory should be";
+    IniSettingsStore store((dir / "ZinkyGames" / "ZinkyPlok" / "V1.ini").string());
+    testing::ScriptRunner run(&store);
+    run.Run("answer language german\nstart 1\nclose");
+    EXPECT_TRUE(run.Session().Ended());
+    const std::vector<std::string>& errors = run.Session().Frontend().errors;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Die Einstellungen konnten nicht"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("V1.ini"), std::string::npos) << errors[0];
+}
+
+} // namespace
+} // namespace zp

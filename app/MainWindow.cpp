@@ -34,6 +34,7 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     setFixedSize(kPlayWidth, kToolBarHeight + kPlayHeight);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    move(307, 271); // where the window opens when no position is stored
     BuildToolBar();
     playArea_ = new PlayArea(form_, this);
     playArea_->move(0, kToolBarHeight);

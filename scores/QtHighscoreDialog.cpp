@@ -32,8 +32,11 @@ QFont DialogFont()
 
 QFont SmallFont()
 {
-    QFont font("MS Sans Serif");
+    QFont font;
+    // Where MS Sans Serif is missing, Arial's stand-in keeps the caption inside its frame.
+    font.setFamilies({"MS Sans Serif", "Arial"});
     font.setPixelSize(11);
+    font.setBold(false); // a child's font takes what it leaves unset from the dialog's bold one
     return font;
 }
 
@@ -97,7 +100,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow)
     delcheck_ = new QLabel(this);
     delcheck_->setObjectName("delcheck");
     delcheck_->setFont(SmallFont());
-    delcheck_->setGeometry(196, 140, 112, 13);
+    delcheck_->move(196, 140);
     // The caption is a label of its own; a click on it ticks the box as a caption's would.
     delcheck_->installEventFilter(this);
 
@@ -151,6 +154,7 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
     HighscoreTexts texts = HighscoreDialogTexts(language);
     setWindowTitle(Text(texts.title));
     delcheck_->setText(Text(texts.clearLabel));
+    delcheck_->adjustSize();
     cancelBtn_->setText(Text(texts.cancel));
     okBtn_->setText(Text(texts.ok));
 

@@ -161,6 +161,18 @@ TEST_F(SettingsRunTest, EverySettingComesBackAfterClosingAndStartingAgain)
                           "smode=7\nsound=0\nmusic=0\ntongue=1\n");
 }
 
+TEST(SettingsRun, AStoredModeOutsideTheFourGamesStartsKavul)
+{
+    for (const char* stored : {"-1", "4", "1028"}) {
+        MemorySettingsStore store;
+        store.Write(kCommonSection, "mode", stored);
+        testing::ScriptRunner run(&store);
+        run.Run("start 3\nclose");
+        EXPECT_EQ(run.State().GameMode, ModeKavul) << stored;
+        EXPECT_EQ(store.Read(kCommonSection, "mode"), "0") << stored;
+    }
+}
+
 TEST_F(SettingsRunTest, AStoreThatCannotBeWrittenSaysSoOnceInTheLanguageAndTheProgramEnds)
 {
     std::ofstream((dir / "ZinkyGames").string()) << "a file where the directory should be";

@@ -1,36 +1,45 @@
-// Plain Qt message boxes for the dialogs, until each has its own window.
+// The window's side of the shell's dialog calls: each goes to its one dialog.
 #include "app/DialogSet.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
+#include "core/GameState.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/MessageDialogs.h"
+#include "dialogs/Splash.h"
+#include "dialogs/TongueDlg.h"
 #include "scores/QtHighscoreDialog.h"
 
 namespace zp {
 
 DialogSet::DialogSet(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
+void DialogSet::CreateWindows()
+{
+    done_ = new TDoneDlg(mainWindow_);
+    endGame_ = new TEndGameDlg(mainWindow_);
+    newGame_ = new TNewGameDlg(mainWindow_);
+    noMove_ = new TNoMoveDlg(mainWindow_);
+    splash_ = new TSplash(mainWindow_);
+    tongue_ = new TTongueDlg(mainWindow_);
+    about_ = new TAboutBox(mainWindow_);
+    help_ = new THelpWindow(mainWindow_);
+}
+
 int DialogSet::ShowMessage(MessageDialog dialog, std::int32_t language)
 {
-    bool german = language == 1;
     switch (dialog) {
     case MessageDialog::Done:
-        QMessageBox::information(mainWindow_, QString(), german ? "Hurra, geschafft!" : "Hurrah, you did it!");
-        return 1;
+        return done_->Execute(language);
     case MessageDialog::NoMove:
-        QMessageBox::information(mainWindow_, QString(), german ? "Leider, das war's wohl!" : "Sorry, that was it!");
-        return 1;
+        return noMove_->Execute(language);
     case MessageDialog::NewGame:
-    case MessageDialog::EndGame: {
-        QString text = dialog == MessageDialog::NewGame
-                           ? (german ? QString::fromUtf8("Willst Du das Rätsel wirklich aufgeben?")
-                                     : QString("Do you really want to giveup the puzzle?"))
-                           : (german ? QString("Willst Du das Spiel wirklich beenden?")
-                                     : QString("Do you really want to end the game?"));
-        return QMessageBox::question(mainWindow_, QString(), text) == QMessageBox::Yes ? 1 : 2;
+        return newGame_->Execute(language);
+    case MessageDialog::EndGame:
+        return endGame_->Execute(language);
     }
-    }
-    return 2;
+    return kResultCancel;
 }
 
 HighscoreAnswer DialogSet::ShowHighscore(const HighscoreView& view, std::int32_t language)
@@ -38,22 +47,22 @@ HighscoreAnswer DialogSet::ShowHighscore(const HighscoreView& view, std::int32_t
     return RunHighscoreDialog(mainWindow_, view, language);
 }
 
-void DialogSet::ShowSplash() {}
+void DialogSet::ShowSplash() { splash_->Execute(); }
 
-std::int32_t DialogSet::ShowTongue(std::int32_t language) { return language; }
+std::int32_t DialogSet::ShowTongue(std::int32_t language) { return tongue_->Execute(language); }
 
-void DialogSet::ShowAbout(std::int32_t)
-{
-    QMessageBox::about(mainWindow_, "Zinky Plok", "Zinky Plok\nV1.1");
-}
+void DialogSet::ShowAbout(std::int32_t language) { about_->Execute(language); }
 
 void DialogSet::ShowError(const std::string& text)
 {
     QMessageBox::critical(mainWindow_, "Zinky Plok V1.1", QString::fromStdString(text));
 }
 
-void DialogSet::OpenHelp(const std::string&, const std::string&) {}
+void DialogSet::OpenHelp(const std::string& helpFile, const std::string& topic)
+{
+    help_->Open(QString::fromStdString(helpFile), QString::fromStdString(topic));
+}
 
-void DialogSet::CloseHelp() {}
+void DialogSet::CloseHelp() { help_->close(); }
 
 } // namespace zp

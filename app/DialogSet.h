@@ -10,9 +10,22 @@
 
 namespace zp {
 
+class TAboutBox;
+class TDoneDlg;
+class TEndGameDlg;
+class THelpWindow;
+class TNewGameDlg;
+class TNoMoveDlg;
+class TSplash;
+class TTongueDlg;
+
 class DialogSet {
 public:
     explicit DialogSet(QWidget* mainWindow);
+
+    // Creates every dialog, once the main window's own start-up has run; the splash's timer
+    // starts counting here. All of them live as long as the main window.
+    void CreateWindows();
 
     int ShowMessage(MessageDialog dialog, std::int32_t language);
     HighscoreAnswer ShowHighscore(const HighscoreView& view, std::int32_t language);
@@ -25,6 +38,14 @@ public:
 
 private:
     QWidget* mainWindow_;
+    TDoneDlg* done_ = nullptr;
+    TEndGameDlg* endGame_ = nullptr;
+    TNewGameDlg* newGame_ = nullptr;
+    TNoMoveDlg* noMove_ = nullptr;
+    TSplash* splash_ = nullptr;
+    TTongueDlg* tongue_ = nullptr;
+    TAboutBox* about_ = nullptr;
+    THelpWindow* help_ = nullptr;
 };
 
 } // namespace zp

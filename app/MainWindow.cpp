@@ -67,7 +67,15 @@ QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, Q
     button->setGeometry(x, 4, 25, 25);
     QImage image = EmbeddedImage(glyph);
     if (!image.isNull()) {
-        button->setIcon(QIcon(QPixmap::fromImage(image)));
+        QIcon icon(QPixmap::fromImage(image));
+        // A button with a second glyph shows it while disabled, whether toggled down or not.
+        QString second = QString(glyph).replace(".png", "-disabled.png");
+        QImage disabled = EmbeddedImage(second.toUtf8().constData());
+        if (!disabled.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled, QIcon::Off);
+            icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled, QIcon::On);
+        }
+        button->setIcon(icon);
         button->setIconSize(glyphSize);
     }
     return button;
@@ -158,6 +166,7 @@ bool MainWindow::Create()
     if (!form_.FormCreate()) {
         return false;
     }
+    dialogs_.CreateWindows();
     Refresh();
     timer_.start();
     return true;

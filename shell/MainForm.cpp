@@ -7,6 +7,7 @@
 #include "core/BmpFile.h"
 #include "core/ToolBarDisplays.h"
 #include "shell/Settings.h"
+#include "texts/DialogTexts.h"
 #include "texts/Messages.h"
 
 namespace zp {
@@ -307,7 +308,7 @@ void MainForm::HighScoreBtnClick()
 void MainForm::HelpBtnClick()
 {
     SetTimer(false);
-    frontend_.OpenHelp(helpFile_, IsGerman(state_.Language) ? "Das_Spiel" : "The_game");
+    frontend_.OpenHelp(helpFile_, std::string(HelpTopic(state_.Language)));
     SetTimer(true);
 }
 
@@ -318,7 +319,35 @@ void MainForm::InfoBtnClick()
     SetTimer(true);
 }
 
-void MainForm::ZinkyBtnClick() { frontend_.OpenHomePage("https://zinkygames.example/"); }
+namespace {
+
+constexpr const char* kHomePageValue = "homepage";
+constexpr const char* kDefaultHomePage = "https://zinkygames.example/";
+
+// Only a web address goes to the desktop: a stored value must never make it open a local file or
+// start a program.
+bool IsWebAddress(const std::string& address)
+{
+    std::string_view text(address);
+    std::size_t scheme = text.starts_with("https://") ? 8 : text.starts_with("http://") ? 7 : 0;
+    if (scheme == 0 || text.size() == scheme) {
+        return false;
+    }
+    for (unsigned char c : text) {
+        if (c <= ' ' || c == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void MainForm::ZinkyBtnClick()
+{
+    std::optional<std::string> stored = settings_.Read(kCommonSection, kHomePageValue);
+    frontend_.OpenHomePage(stored && IsWebAddress(*stored) ? *stored : kDefaultHomePage);
+}
 
 void MainForm::TongueBtnClick()
 {

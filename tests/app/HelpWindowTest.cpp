@@ -1,0 +1,66 @@
+// The help document and its window: both languages, all four games, opened at the topic asked for.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+
+#include "dialogs/HelpWindow.h"
+
+namespace zp {
+namespace {
+
+const QString kHelpFile = QString(ZP_PROGRAM_DIR) + "ZNPL.HLP";
+
+TEST(HelpDocument, HoldsBothTopicsEachWithTheRulesOfAllFourGames)
+{
+    QFile file(kHelpFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the help document lies beside the program";
+    QString text = QString::fromUtf8(file.readAll());
+    qsizetype german = text.indexOf("<a name=\"Das_Spiel\">");
+    qsizetype english = text.indexOf("<a name=\"The_game\">");
+    ASSERT_GE(german, 0);
+    ASSERT_GT(english, german);
+    const QString topics[2] = {text.mid(german, english - german), text.mid(english)};
+    for (const QString& topic : topics) {
+        for (const char* game : {"<h2>KAVUL</h2>", "<h2>DROM</h2>", "<h2>QUARN</h2>", "<h2>LOPRA</h2>"}) {
+            EXPECT_TRUE(topic.contains(game)) << game;
+        }
+    }
+    EXPECT_TRUE(topics[0].contains(QString::fromUtf8("Gegenstück")));
+    EXPECT_TRUE(topics[1].contains("counterpart"));
+}
+
+TEST(HelpWindow, OpensAtTheTopicWithoutWaitingAndShowsTheToolBarGlyphs)
+{
+    QWidget main;
+    main.show();
+    THelpWindow help(&main);
+    help.Open(kHelpFile, "Das_Spiel");
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isModal());
+    QApplication::processEvents();
+    int germanAt = help.Browser()->verticalScrollBar()->value();
+
+    help.Open(kHelpFile, "The_game");
+    QApplication::processEvents();
+    EXPECT_EQ(help.Browser()->source().fragment(), "The_game");
+    EXPECT_GT(help.Browser()->verticalScrollBar()->value(), germanAt) << "the English part follows the German";
+
+    QVariant glyph = help.Browser()->loadResource(QTextDocument::ImageResource, QUrl("glyph:mix.png"));
+    EXPECT_EQ(glyph.value<QImage>().size(), QSize(18, 18));
+}
+
+TEST(HelpWindow, AMissingDocumentSaysSoInBothLanguages)
+{
+    THelpWindow help(nullptr);
+    help.Open("/nonexistent/ZNPL.HLP", "The_game");
+    QString shown = help.Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains("fehlt"));
+    EXPECT_TRUE(shown.contains("missing"));
+    help.close();
+}
+
+} // namespace
+} // namespace zp

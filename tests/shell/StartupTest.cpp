@@ -1,0 +1,147 @@
+// The first start and the language: splash, the question only before any choice, the texts that
+// follow the answer, the help topic by language and the home page from the settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/HeadlessFrontend.h"
+#include "shell/MainForm.h"
+#include "shell/Settings.h"
+#include "tests/support/ScriptRunner.h"
+
+namespace zp {
+namespace {
+
+const std::vector<std::string>& Dialogs(testing::ScriptRunner& run) { return run.Session().Frontend().dialogs; }
+
+TEST(Startup, FirstStartShowsTheSplashThenAsksAndTheAnswerTurnsEveryTextAtOnce)
+{
+    testing::ScriptRunner run;
+    run.Run("answer language german\nstart 1");
+    EXPECT_EQ(Dialogs(run), (std::vector<std::string>{"TSplash", "TTongueDlg"}));
+    EXPECT_EQ(run.State().Language, 1);
+    const MainTexts& shown = run.Session().Frontend().texts;
+    EXPECT_EQ(shown.TimeLabel, "Punkte:");
+    EXPECT_EQ(shown.TongueBtn, "I don't speak german.");
+    EXPECT_EQ(shown.soundbtn, "Ich schalte die Geräusche lieber aus.");
+    EXPECT_EQ(shown.RulesShape, ChangeMessagesTexts(1, true, true, ModeKavul).RulesShape);
+}
+
+TEST(Startup, DismissingTheQuestionKeepsEnglishAndAsksAgainNextTime)
+{
+    MemorySettingsStore store;
+    {
+        testing::ScriptRunner run(&store);
+        run.Run("answer language close\nstart 1");
+        EXPECT_EQ(Dialogs(run), (std::vector<std::string>{"TSplash", "TTongueDlg"}));
+        EXPECT_EQ(run.State().Language, -1);
+        EXPECT_EQ(run.Session().Frontend().texts.TimeLabel, "Score:");
+        run.Run("close");
+    }
+    EXPECT_EQ(store.Read(kCommonSection, "tongue"), "-1");
+    testing::ScriptRunner again(&store);
+    again.Run("answer language english\nstart 1");
+    EXPECT_EQ(Dialogs(again), (std::vector<std::string>{"TSplash", "TTongueDlg"}));
+    EXPECT_EQ(again.State().Language, 0);
+}
+
+TEST(Startup, AStoredLanguageShowsTheSplashOnly)
+{
+    for (const char* tongue : {"0", "1", "2"}) {
+        MemorySettingsStore store;
+        store.Write(kCommonSection, "tongue", tongue);
+        testing::ScriptRunner run(&store);
+        run.Run("answer language german\nstart 1");
+        EXPECT_EQ(Dialogs(run), std::vector<std::string>{"TSplash"}) << tongue;
+        EXPECT_EQ(run.State().Language, std::stoi(tongue));
+    }
+}
+
+TEST(Startup, TheSplashAndQuestionComeOnlyAtTheFirstActivation)
+{
+    testing::ScriptRunner run;
+    run.Run("answer language close\nstart 1");
+    run.Session().Frontend().dialogs.clear();
+    run.Form().FormActivate();
+    EXPECT_TRUE(Dialogs(run).empty());
+}
+
+TEST(Startup, TongueButtonAppliesTheTextsWhateverWasChosen)
+{
+    testing::ScriptRunner run;
+    run.Run("answer language english\nstart 1\ngame 3\nanswer language german");
+    run.Form().TongueBtnClick();
+    EXPECT_EQ(run.State().Language, 1);
+    EXPECT_EQ(run.Session().Frontend().texts.LopraBtn, "LOPRA fordert mich heraus.");
+    EXPECT_EQ(run.Session().Frontend().texts.RulesShape, ChangeMessagesTexts(1, true, true, ModeLopra).RulesShape);
+
+    // Closed without a choice: the language stays, and the texts are applied again all the same.
+    run.Run("answer language close");
+    run.Session().Frontend().texts = {};
+    run.Form().TongueBtnClick();
+    EXPECT_EQ(run.State().Language, 1);
+    EXPECT_EQ(run.Session().Frontend().texts.TimeLabel, "Punkte:");
+}
+
+TEST(Startup, HelpOpensAtTheTopicOfTheLanguageOfThePress)
+{
+    const struct {
+        std::int32_t language;
+        const char* topic;
+    } cases[] = {{1, "Das_Spiel"}, {0, "The_game"}, {-1, "The_game"}, {2, "The_game"}};
+    testing::ScriptRunner run;
+    run.Run("answer language close\nstart 1");
+    for (const auto& c : cases) {
+        run.State().Language = c.language;
+        run.Form().HelpBtnClick();
+        EXPECT_EQ(run.Session().Frontend().helpTopic, c.topic) << c.language;
+        EXPECT_TRUE(run.Form().TimerRunning()) << "help does not hold the game up";
+    }
+}
+
+// Records the address the home-page button hands to the desktop.
+class HomePageFrontend : public HeadlessFrontend {
+public:
+    void OpenHomePage(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
+TEST(Startup, HomePageComesFromTheSettingsButOnlyAsAWebAddress)
+{
+    const struct {
+        const char* stored; // null: nothing stored
+        const char* opened; // null: the default address
+    } cases[] = {
+        {nullptr, nullptr},
+        {"https://games.example.org/zinky", "https://games.example.org/zinky"},
+        {"http://example.net/", "http://example.net/"},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"https://", nullptr},
+        {"https://example.org/a b", nullptr},
+        {"", nullptr},
+    };
+    std::string defaultAddress;
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write(kCommonSection, "tongue", "0");
+        if (c.stored != nullptr) {
+            store.Write(kCommonSection, "homepage", c.stored);
+        }
+        HomePageFrontend frontend;
+        MainForm form(frontend, store, ZP_PROGRAM_DIR);
+        ASSERT_TRUE(form.FormCreate());
+        form.ZinkyBtnClick();
+        ASSERT_EQ(frontend.opened.size(), 1u);
+        if (c.stored == nullptr) {
+            defaultAddress = frontend.opened[0];
+            EXPECT_TRUE(defaultAddress.starts_with("https://")) << defaultAddress;
+        } else {
+            EXPECT_EQ(frontend.opened[0], c.opened != nullptr ? c.opened : defaultAddress) << c.stored;
+        }
+    }
+}
+
+} // namespace
+} // namespace zp

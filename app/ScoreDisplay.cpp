@@ -1,6 +1,7 @@
 // Positions follow the tool bar's layout, relative to the bevel at (275, 4).
 #include "app/ScoreDisplay.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "app/BitmapImage.h"
@@ -38,6 +39,11 @@ void ScoreDisplay::paintEvent(QPaintEvent*)
 
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
+    // Our font runs wider than the label's own; "Punkte:" would lose its colon at the edge.
+    int wide = QFontMetrics(font).horizontalAdvance(label_);
+    if (wide > 37) {
+        font.setStretch(100 * 37 / wide);
+    }
     p.setFont(font);
     p.setPen(QColor(0, 255, 0));
     p.drawText(QRect(277 - kOrigin.x(), 14 - kOrigin.y(), 37, 16), Qt::AlignLeft | Qt::AlignTop, label_);

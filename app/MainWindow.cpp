@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QUrl>
 
 #include <thread>
@@ -180,6 +181,7 @@ void MainWindow::Refresh()
     }
     Button("soundbtn")->setChecked(s.SoundOn);
     Button("MidiBtn")->setChecked(s.MusicOn);
+    Button("MidiBtn")->setEnabled(form_.MusicEnabled());
     playArea_->update();
     scoreDisplay_->update();
 }
@@ -192,6 +194,14 @@ void MainWindow::showEvent(QShowEvent* event)
         RestoreWindowPosition(*this, settings_);
         form_.FormShow();
         Refresh();
+        // The sound font, the audio output and the clips load once the first frame is up.
+        QTimer::singleShot(0, this, [this] {
+            effects_.Load();
+            if (form_.MusicEnabled() && !music_.Start()) {
+                form_.MusicDeviceFailed();
+                Refresh();
+            }
+        });
         QTimer::singleShot(0, this, [this] {
             form_.FormActivate();
             Refresh();
@@ -242,7 +252,12 @@ void MainWindow::Present()
 
 void MainWindow::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-void MainWindow::PlayEffect(int, bool) {}
+void MainWindow::PlayEffect(int n, bool soundOn)
+{
+    if (soundOn) {
+        effects_.Play(n);
+    }
+}
 
 void MainWindow::SetTimerRunning(bool running)
 {
@@ -270,6 +285,15 @@ std::int32_t MainWindow::ShowTongueDialog(std::int32_t language) { return dialog
 void MainWindow::ShowAbout(std::int32_t language) { dialogs_.ShowAbout(language); }
 
 void MainWindow::ShowError(const std::string& text) { dialogs_.ShowError(text); }
+
+void MainWindow::ShowNotice(const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, MainForm::kCaption, QString::fromStdString(text),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
 
 void MainWindow::OpenHelp(const std::string& helpFile, const std::string& topic) { dialogs_.OpenHelp(helpFile, topic); }
 

@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "app/DialogSet.h"
+#include "app/EffectPlayer.h"
+#include "app/FluidSynthPlayer.h"
 #include "app/PlayArea.h"
 #include "app/ScoreDisplay.h"
 #include "core/SettingsStore.h"
@@ -51,6 +53,7 @@ public:
     void Present() override;
     void Sleep(int ms) override;
     void PlayEffect(int n, bool soundOn) override;
+    MidiPlayer& MusicPlayer() override { return music_; }
     void SetTimerRunning(bool running) override;
     int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
     HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
@@ -58,6 +61,7 @@ public:
     std::int32_t ShowTongueDialog(std::int32_t language) override;
     void ShowAbout(std::int32_t language) override;
     void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string& helpFile, const std::string& topic) override;
     void CloseHelp() override;
     void OpenHomePage(const std::string& address) override;
@@ -82,6 +86,8 @@ private:
     ScoreDisplay* scoreDisplay_ = nullptr;
     QButtonGroup* gameButtons_ = nullptr;
     QTimer timer_;
+    EffectPlayer effects_;
+    FluidSynthPlayer music_;
     bool activated_ = false;
     bool closing_ = false;
 };

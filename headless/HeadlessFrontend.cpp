@@ -1,10 +1,52 @@
 // Standing answers and the log of the headless side.
 #include "headless/HeadlessFrontend.h"
 
+#include <filesystem>
+
 #include "core/GameState.h"
 #include "core/Random.h"
 
 namespace zp {
+
+bool RecordingMidiPlayer::Open(const std::string& path)
+{
+    calls.push_back("open " + std::filesystem::path(path).filename().string());
+    playing = false;
+    return !refuseOpen;
+}
+
+bool RecordingMidiPlayer::Play()
+{
+    calls.push_back("play");
+    playing = !refusePlay;
+    return !refusePlay;
+}
+
+void RecordingMidiPlayer::Pause()
+{
+    calls.push_back("pause");
+    playing = false;
+}
+
+void RecordingMidiPlayer::Stop()
+{
+    calls.push_back("stop");
+    playing = false;
+}
+
+void RecordingMidiPlayer::Close()
+{
+    calls.push_back("close");
+    playing = false;
+}
+
+void HeadlessFrontend::PlayEffect(int n, bool soundOn)
+{
+    effects.push_back(n);
+    if (soundOn) {
+        audibleEffects.push_back(n);
+    }
+}
 
 std::uint32_t HeadlessFrontend::TimeOfDaySeed()
 {
@@ -62,6 +104,12 @@ std::int32_t HeadlessFrontend::ShowTongueDialog(std::int32_t language)
 void HeadlessFrontend::ShowError(const std::string& text)
 {
     dialogs.push_back("TErrorBox");
+    errors.push_back(text);
+}
+
+void HeadlessFrontend::ShowNotice(const std::string& text)
+{
+    dialogs.push_back("TNotice");
     errors.push_back(text);
 }
 

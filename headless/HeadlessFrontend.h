@@ -20,6 +20,24 @@ struct StandingAnswers {
     bool clearTable = false;
 };
 
+// The headless music device: plays nothing and remembers what it was told, one line per call
+// ("open NAME", "play", "pause", "stop", "close"). A test can make it refuse, or end the piece
+// by clearing `playing`.
+class RecordingMidiPlayer : public MidiPlayer {
+public:
+    std::vector<std::string> calls;
+    bool playing = false;
+    bool refuseOpen = false;
+    bool refusePlay = false;
+
+    bool Open(const std::string& path) override;
+    bool Play() override;
+    void Pause() override;
+    void Stop() override;
+    void Close() override;
+    bool IsPlaying() const override { return playing; }
+};
+
 class HeadlessFrontend : public Frontend {
 public:
     StandingAnswers answers;
@@ -32,11 +50,15 @@ public:
     std::vector<std::string> errors;
     std::string helpTopic;
     MainTexts texts{};
+    // Since the start: the clips that a window would have let sound (the sound toggle down).
+    std::vector<int> audibleEffects;
+    RecordingMidiPlayer music;
 
     std::uint32_t TimeOfDaySeed() override;
     void Present() override {}
     void Sleep(int ms) override { delayMs += ms; }
-    void PlayEffect(int n, bool) override { effects.push_back(n); }
+    void PlayEffect(int n, bool soundOn) override;
+    MidiPlayer& MusicPlayer() override { return music; }
     void SetTimerRunning(bool) override {}
     int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
     HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
@@ -44,6 +66,7 @@ public:
     std::int32_t ShowTongueDialog(std::int32_t language) override;
     void ShowAbout(std::int32_t) override { dialogs.push_back("TAboutBox"); }
     void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string&, const std::string& topic) override { helpTopic = topic; }
     void CloseHelp() override {}
     void OpenHomePage(const std::string&) override {}

@@ -6,6 +6,7 @@
 
 #include "core/Bitmap.h"
 #include "scores/HighscoreView.h"
+#include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -27,6 +28,9 @@ public:
     // Every request to play clip n, whether the sound toggle lets it sound or not.
     virtual void PlayEffect(int n, bool soundOn) = 0;
 
+    // The music device; the shell opens, plays, pauses and closes it (MidiBtn).
+    virtual MidiPlayer& MusicPlayer() = 0;
+
     virtual void SetTimerRunning(bool running) = 0;
 
     // Modal dialogs. ShowMessageDialog returns 1 (OK / Yes) or 2 (No).
@@ -38,6 +42,8 @@ public:
     virtual void ShowAbout(std::int32_t language) = 0;
     // A modal error box with one OK button.
     virtual void ShowError(const std::string& text) = 0;
+    // A message that does not stop the game: it stays up until the player closes it.
+    virtual void ShowNotice(const std::string& text) = 0;
 
     virtual void OpenHelp(const std::string& helpFile, const std::string& topic) = 0;
     virtual void CloseHelp() = 0;

@@ -83,6 +83,9 @@ bool MainForm::FormCreate()
     state_.Score.fill(0);
     state_.generator.SetSeed(frontend_.TimeOfDaySeed());
     CurrentGame()->Setup();
+    if (!music_.Find(frontend_.MusicPlayer(), programDir_)) {
+        TellMusicFailure();
+    }
     PlaceZones();
     ChangeMessages();
     state_.State() = Ready;
@@ -232,6 +235,9 @@ void MainForm::dromshapeMouseDown(int button)
 
 void MainForm::TimerTimer()
 {
+    if (!music_.Upkeep(state_.MusicOn)) {
+        TellMusicFailure();
+    }
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulTick();
     }
@@ -364,8 +370,21 @@ void MainForm::SoundBtnClick(bool down)
 void MainForm::MidiBtnClick(bool down)
 {
     state_.MusicOn = down;
+    if (!music_.Toggle(down)) {
+        TellMusicFailure();
+    }
     ChangeMessages();
 }
+
+void MainForm::MusicDeviceFailed()
+{
+    if (music_.Enabled()) {
+        music_.Fail();
+        TellMusicFailure();
+    }
+}
+
+void MainForm::TellMusicFailure() { frontend_.ShowNotice(MusicFailureText(state_.Language)); }
 
 bool MainForm::FormCloseQuery()
 {
@@ -377,6 +396,7 @@ void MainForm::FormClose()
     SetTimer(false);
     closed_ = true;
     frontend_.CloseHelp();
+    music_.Close();
     Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
     if (!WriteSettings(settings_, current)) {
         // Said once, whichever values failed; the program ends all the same.

@@ -22,6 +22,7 @@
 #include "scores/Chiffre.h"
 #include "scores/HighscoreTable.h"
 #include "shell/Frontend.h"
+#include "shell/Music.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -80,6 +81,10 @@ public:
     ShellState& State() { return state_; }
     const ShellState& State() const { return state_; }
     bool TimerRunning() const { return timerRunning_; }
+    // MidiBtn is enabled: a music file was found and the music device has not failed.
+    bool MusicEnabled() const { return music_.Enabled(); }
+    // The window found that its music device cannot work (no sound font, no audio output).
+    void MusicDeviceFailed();
     bool Closed() const { return closed_; }
     const MainTexts& Texts() const { return texts_; }
     ZoneRect DromShapeZone() const { return {455, 16, 32, 32}; }
@@ -112,6 +117,8 @@ private:
     void Makehighstring();
     void ShowHighscores(std::int32_t value);
     void EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog);
+    // Music has just been switched off for good: the player hears why, once.
+    void TellMusicFailure();
 
     Frontend& frontend_;
     SettingsStore& settings_;
@@ -131,6 +138,7 @@ private:
     TChiffre chiffre_{"", 0};
     HighscoreTable highscores_{settings_, chiffre_};
     std::optional<HighscoreView> lastHighscore_;
+    Music music_;
     bool timerRunning_ = true;
     bool closed_ = false;
     bool firstActivation_ = false;

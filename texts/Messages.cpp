@@ -35,4 +35,12 @@ std::string HighscoresNotSavedText(std::int32_t language, const std::string& loc
                             : "The high-score table could not be saved in " + location + ".";
 }
 
+std::string MusicFailureText(std::int32_t language)
+{
+    return IsGerman(language) ? "Die Musik kann nicht gespielt werden: Es fehlt eine Klangbibliothek oder ein "
+                                "Audiogerät, oder eine MIDI-Datei ist beschädigt. Die Musiktaste bleibt abgeschaltet."
+                              : "The music cannot be played: a sound font or a sound device is missing, or a MIDI "
+                                "file is damaged. The music button stays disabled.";
+}
+
 } // namespace zp

@@ -19,4 +19,8 @@ std::string SettingsNotSavedText(std::int32_t language, const std::string& locat
 // OK in the high-score dialog could not store the table.
 std::string HighscoresNotSavedText(std::int32_t language, const std::string& location);
 
+// The music cannot be played (no sound font, no sound device or a damaged MIDI file): the
+// music button is switched off for the rest of the run. Shown once.
+std::string MusicFailureText(std::int32_t language);
+
 } // namespace zp

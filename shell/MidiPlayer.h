@@ -1,0 +1,24 @@
+// The music device as the shell sees it: one MIDI file at a time, played, paused and rewound.
+#pragma once
+
+#include <string>
+
+namespace zp {
+
+class MidiPlayer {
+public:
+    virtual ~MidiPlayer() = default;
+
+    // Loads the file and opens the device; false when the file or the device cannot be used.
+    virtual bool Open(const std::string& path) = 0;
+    // Plays on from where the piece stands; a piece that has played to its end starts again
+    // from its beginning. False when nothing can be played.
+    virtual bool Play() = 0;
+    virtual void Pause() = 0;
+    virtual void Stop() = 0;
+    // Closes the device; the next Open loads a file again.
+    virtual void Close() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+} // namespace zp

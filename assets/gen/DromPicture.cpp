@@ -348,7 +348,8 @@ void PaintBackground(QPainter& p)
     p.drawRoundedRect(column, 6, 6);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 28), 1));
-    p.drawLine(QPointF(column.left() + 6, column.bottom() + 0.5), QPointF(column.right() - 6, column.bottom() + 0.5));
+    double lip = column.bottom() + 0.5;
+    p.drawLine(QPointF(column.left() + 6, lip), QPointF(column.right() - 6, lip));
     p.setPen(Qt::NoPen);
     PaintName(p);
 }

@@ -138,7 +138,8 @@ void Drom::EndTest()
     state_.TimeFactor = 0.0f;
     shell_.TimeBarPaint();
     if (k == 0) {
-        Score() += RoundHalfEven(std::sqrt((long double)(Colours() * 555)));
+        long double bonusBase = Colours() * 555;
+        Score() += RoundHalfEven(std::sqrt(bonusBase));
         shell_.scoreboxPaint();
         shell_.PuzzleSolved();
     } else {

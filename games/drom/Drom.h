@@ -30,6 +30,9 @@ public:
     // Entry v - 1 is the brick tile (1..9) that colour v is drawn with.
     const std::array<int, 9>& TileMap() const { return tileMap_; }
     bool UndoValid() const { return undoValid_; }
+    // The field and score before the last removal, as Oops gives them back.
+    const DromField& UndoCells() const { return undoCells_; }
+    std::int32_t UndoScore() const { return undoScore_; }
     // The size of the group found by the last press on a brick.
     std::int32_t GroupSize() const { return groupSize_; }
 

@@ -1,6 +1,7 @@
 // DROM drawing: the whole play area, single cells, the vanishing flash and the two-frame fall.
-#include "core/Bitmap.h"
 #include "games/drom/Drom.h"
+
+#include "core/Bitmap.h"
 #include "games/drom/DromSheet.h"
 
 namespace zp {

@@ -22,7 +22,10 @@ constexpr int kFieldBottom = kFieldTop + 9 * kCell; // first pixel below the las
 constexpr int FieldLeft(int columns) { return kFieldCentreX - 16 * columns; }
 
 // The top-left pixel of cell (c, r), columns and rows counted from 1.
-constexpr Point CellOrigin(int left, int c, int r) { return {left + kCell * (c - 1), kFieldTop + kCell * (r - 1)}; }
+constexpr Point CellOrigin(int left, int c, int r)
+{
+    return {left + kCell * (c - 1), kFieldTop + kCell * (r - 1)};
+}
 
 // The look of the empty cells of the widest field (12 x 9).
 constexpr Point kEmptyField{508, 6};

@@ -463,7 +463,8 @@ TEST_F(DromTest, SizeAndColourCountCycleAndDealANewField)
         EXPECT_EQ(Score(), 0);
         EXPECT_EQ(state.TimeCount, 0);
         dromsheet::Point symbol = dromsheet::ColourCountSymbol(state.difficulty.gcmode);
-        EXPECT_EQ(state.box.At(460, 20), CoordinatePixel(symbol.x + 9, symbol.y + 4)) << "the symbol shows the count";
+        EXPECT_EQ(state.box.At(460, 20), CoordinatePixel(symbol.x + 9, symbol.y + 4))
+            << "the symbol shows the count";
     }
 }
 

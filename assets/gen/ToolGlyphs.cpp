@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "assets/gen/AssetGen.h"
 #include "assets/gen/Glyphs.h"
@@ -89,7 +90,7 @@ void ArcArrow(QPainter& p, QPointF centre, double radius, double start, double s
     arc.arcMoveTo(box, start);
     arc.arcTo(box, start, sweep);
     RimmedStroke(p, arc, c, 2.0);
-    double end = (start + sweep) * M_PI / 180.0;
+    double end = (start + sweep) * std::numbers::pi / 180.0;
     QPointF tip(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));
     QPointF ahead(-std::sin(end), -std::cos(end)); // the direction of travel on screen
     RimmedArrowHead(p, ArrowHead(tip - ahead * 0.5, ahead, 3.6, 3.2), c);
@@ -415,7 +416,7 @@ void DrawQuarnEmblem(QPainter& p)
     const QColor sun(245, 175, 0);
     p.setPen(QPen(sun.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap));
     for (int ray = 0; ray < 8; ++ray) {
-        double a = ray * M_PI / 4;
+        double a = ray * std::numbers::pi / 4;
         p.drawLine(QPointF(7 + 4.6 * std::cos(a), 7 + 4.6 * std::sin(a)),
                    QPointF(7 + 6.4 * std::cos(a), 7 + 6.4 * std::sin(a)));
     }

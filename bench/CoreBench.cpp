@@ -71,6 +71,26 @@ void DromPressesOnAWideField(benchmark::State& run)
 }
 BENCHMARK(DromPressesOnAWideField);
 
+void DromPressesThatRemoveNothing(benchmark::State& run)
+{
+    // Two colours in a checkerboard hold no group but the top two bricks of the last column, so
+    // the end test after each press on a lone brick looks at nearly the whole field.
+    Table<Drom> t(ModeDrom, "b2.bmp");
+    DromField field;
+    for (int c = 1; c <= 12; ++c) {
+        for (int r = 1; r <= 9; ++r) {
+            field(c, r) = std::uint8_t(1 + (c + r) % 2);
+        }
+    }
+    field(12, 2) = field(12, 1);
+    t.game.SetCells(field);
+    for (auto _ : run) {
+        t.game.MouseDown(26 + 5, 23 + 5);
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(DromPressesThatRemoveNothing);
+
 void QuarnPressesOnTheBiggestBoard(benchmark::State& run)
 {
     Table<Quarn> t(ModeQuarn, "b3.bmp");

@@ -181,11 +181,14 @@ void Drom::Visit(int c, int r, std::uint8_t colour, std::int32_t& count)
     Visit(c, r - 1, colour, count);
 }
 
-bool Drom::HasGroup()
+// A group of two or more exists exactly when some brick has an edge neighbour of its colour, so
+// the test needs no group search; it runs after every press.
+bool Drom::HasGroup() const
 {
     for (int c = 1; c <= columns_; ++c) {
         for (int r = kDromRows; r >= 1; --r) {
-            if (cells_(c, r) != 0 && FindGroup(c, r) > 1) {
+            std::uint8_t v = cells_(c, r);
+            if (v != 0 && ((c < columns_ && cells_(c + 1, r) == v) || (r > 1 && cells_(c, r - 1) == v))) {
                 return true;
             }
         }

@@ -46,7 +46,7 @@ private:
     void EndTest();
     std::int32_t FindGroup(int c, int r);
     void Visit(int c, int r, std::uint8_t colour, std::int32_t& count);
-    bool HasGroup();
+    bool HasGroup() const;
     void RemoveGroup();
     void Falling();
     void ClosingEmptyColumns();

@@ -182,8 +182,23 @@ void MainWindow::Refresh()
     Button("soundbtn")->setChecked(s.SoundOn);
     Button("MidiBtn")->setChecked(s.MusicOn);
     Button("MidiBtn")->setEnabled(form_.MusicEnabled());
-    playArea_->update();
-    scoreDisplay_->update();
+    ShowChanges(false);
+}
+
+void MainWindow::ShowChanges(bool now)
+{
+    // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    ShellState& s = form_.State();
+    PixelRect box = s.box.TakeDirty();
+    bool tools = !s.scorebox.TakeDirty().Empty();
+    tools = !s.timeBar.TakeDirty().Empty() || tools;
+    if (!box.Empty()) {
+        QRect r(box.left, box.top, box.Width(), box.Height());
+        now ? playArea_->repaint(r) : playArea_->update(r);
+    }
+    if (tools) {
+        now ? scoreDisplay_->repaint() : scoreDisplay_->update();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -244,11 +259,7 @@ std::uint32_t MainWindow::TimeOfDaySeed()
     return clock.Seed();
 }
 
-void MainWindow::Present()
-{
-    playArea_->repaint();
-    scoreDisplay_->repaint();
-}
+void MainWindow::Present() { ShowChanges(true); }
 
 void MainWindow::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -270,11 +281,14 @@ void MainWindow::SetTimerRunning(bool running)
 
 int MainWindow::ShowMessageDialog(MessageDialog dialog, std::int32_t language)
 {
+    // A dialog opened from inside a move comes over the board as the move left it.
+    ShowChanges(true);
     return dialogs_.ShowMessage(dialog, language);
 }
 
 HighscoreAnswer MainWindow::ShowHighscoreDialog(const HighscoreView& view, std::int32_t language)
 {
+    ShowChanges(true);
     return dialogs_.ShowHighscore(view, language);
 }
 

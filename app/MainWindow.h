@@ -77,6 +77,8 @@ private:
     void BuildToolBar();
     // After every handler: the displays and the buttons show the shell's state.
     void Refresh();
+    // Shows what the shell drew since the last call: at once, or with the next paint.
+    void ShowChanges(bool now);
 
     SettingsStore& settings_; // for the window position, read at the first show and written at the end
     MainForm form_;

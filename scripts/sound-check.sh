@@ -13,7 +13,7 @@ export PULSE_SERVER=unix:$OUT/pulse.sock
 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=no \
   -L "module-native-protocol-unix socket=$OUT/pulse.sock auth-anonymous=1" \
   -L "module-null-sink sink_name=zpnull" >/dev/null 2>&1
-sleep 1; pactl set-default-sink zpnull
+sleep 1; PULSE=$(pgrep -n -f "socket=$OUT/pulse.sock"); pactl set-default-sink zpnull
 Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 & XPID=$!
 export DISPLAY=:77; sleep 1
 parec -d zpnull.monitor --format=s16le --rate=44100 --channels=2 --raw --latency-msec=20 > $OUT/rec.raw & RPID=$!
@@ -30,7 +30,7 @@ click 112 16; mark music-on; sleep 4        # MidiBtn down: the next tune
 mark end
 import -window root $OUT/shot.png
 kill $PROG $RPID $XPID 2>/dev/null; wait 2>/dev/null
-pactl exit 2>/dev/null
+kill "$PULSE" 2>/dev/null
 while read -r name start; do
   read -r next nstart < <(grep -A1 "^$name " $OUT/marks | tail -1)
   [ "$name" = end ] && break

@@ -305,6 +305,8 @@ void MainWindow::ShowNotice(const std::string& text)
     auto* box = new QMessageBox(QMessageBox::Information, MainForm::kCaption, QString::fromStdString(text),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The player is told, but the game keeps the keyboard.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setModal(false);
     box->show();
 }

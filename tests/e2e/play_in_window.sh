@@ -110,7 +110,35 @@ changes_after() {
   wait_until 30 "$name to change" eval "$grabber $name-after && differs $name-before $name-after"
 }
 click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
-key() { xdotool key --window "$main" "$1"; }
+# some_press_changes NAME X,Y...: presses the points in turn until one changes the play area (a
+# move may be refused on a random board), allowing each a few seconds for its animation.
+some_press_changes() {
+  local name=$1 point
+  shift
+  for point in "$@"; do
+    play_area "$name-before"
+    click "${point%,*}" "${point#*,}"
+    local deadline=$((SECONDS + 3))
+    while [ $SECONDS -lt $deadline ]; do
+      play_area "$name-after"
+      differs "$name-before" "$name-after" && return 0
+      sleep 0.2
+    done
+  done
+  fail "no press changed the play area for $name"
+}
+# The middles of the cells of a board: left top pitch columns rows.
+cells() {
+  local c r
+  for ((r = $5 - 1; r >= 0; r--)); do
+    for ((c = 0; c < $4; c++)); do
+      echo "$(($1 + $3 * c + $3 / 2)),$((33 + $2 + $3 * r + $3 / 2))"
+    done
+  done
+}
+key() { # a real key press (XTEST) into the main window, which takes the keyboard focus first
+  xdotool windowfocus --sync "$main" key "$1"
+}
 
 # KAVUL is the first game. The arrow keys move it; a move that eats a pill raises the score.
 kavul_moves() {
@@ -126,14 +154,14 @@ shot kavul
 # Each game button shows its game; a press on its board changes the play area.
 changes_after play_area drom click 212 16
 shot drom
-changes_after play_area drom-move click 218 $((33 + 300))
+some_press_changes drom-move $(cells 90 23 32 8 9)
 changes_after play_area quarn click 236 16
 shot quarn
-changes_after play_area quarn-palette click $((361 + 50 + 24)) $((33 + 20 + 110 + 24))
-changes_after play_area quarn-move click 172 $((33 + 167))
+some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
+some_press_changes quarn-move $(cells 46 41 42 6 6)
 changes_after play_area lopra click 260 16
 shot lopra
-changes_after play_area lopra-move click 190 $((33 + 166 + 10))
+some_press_changes lopra-move $(cells 105 81 35 5 5)
 
 # The high-score table opens over the window and closes again.
 click 136 16

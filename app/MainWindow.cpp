@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
 #include <thread>
 
 #include "app/BitmapImage.h"
@@ -59,6 +60,17 @@ MainWindow::~MainWindow()
     }
 }
 
+QPixmap MainWindow::GlyphPixmap(const QImage& image) const
+{
+    // The glyphs are drawn at 1x: at a whole scale factor every pixel becomes a square block
+    // instead of a blur.
+    int scale = std::max(1, qRound(devicePixelRatioF()));
+    QPixmap pixmap = QPixmap::fromImage(
+        scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
 QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction)
 {
     QToolButton* button = pressAction ? new PressButton(toolPanel_) : new QToolButton(toolPanel_);
@@ -68,13 +80,13 @@ QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, Q
     button->setGeometry(x, 4, 25, 25);
     QImage image = EmbeddedImage(glyph);
     if (!image.isNull()) {
-        QIcon icon(QPixmap::fromImage(image));
+        QIcon icon(GlyphPixmap(image));
         // A button with a second glyph shows it while disabled, whether toggled down or not.
         QString second = QString(glyph).replace(".png", "-disabled.png");
         QImage disabled = EmbeddedImage(second.toUtf8().constData());
         if (!disabled.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled, QIcon::Off);
-            icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled, QIcon::On);
+            icon.addPixmap(GlyphPixmap(disabled), QIcon::Disabled, QIcon::Off);
+            icon.addPixmap(GlyphPixmap(disabled), QIcon::Disabled, QIcon::On);
         }
         button->setIcon(icon);
         button->setIconSize(glyphSize);

@@ -73,6 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPixmap GlyphPixmap(const QImage& image) const;
     QToolButton* AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction = false);
     void BuildToolBar();
     // After every handler: the displays and the buttons show the shell's state.

@@ -57,18 +57,22 @@ struct Table {
     }
 };
 
-void DromPressesOnAWideField(benchmark::State& run)
+// Presses anywhere on a board of the given extent; a finished board is dealt anew.
+template <typename G>
+void RandomPresses(benchmark::State& run, std::uint8_t mode, const char* picture, PixelRect board)
 {
-    Table<Drom> t(ModeDrom, "b2.bmp");
+    Table<G> t(mode, picture);
     RandomGenerator where;
     where.SetSeed(7);
     for (auto _ : run) {
-        // Presses anywhere on the 12 x 9 field: most remove a group, all run the end test.
-        t.game.MouseDown(26 + where.Random(384), 23 + where.Random(288));
+        t.game.MouseDown(board.left + where.Random(board.Width()), board.top + where.Random(board.Height()));
         t.NewBoardWhenOver();
     }
     run.SetItemsProcessed(run.iterations());
 }
+
+// On the 12 x 9 field most presses remove a group, and every one runs the end test.
+void DromPressesOnAWideField(benchmark::State& run) { RandomPresses<Drom>(run, ModeDrom, "b2.bmp", {26, 23, 410, 311}); }
 BENCHMARK(DromPressesOnAWideField);
 
 void DromPressesThatRemoveNothing(benchmark::State& run)
@@ -93,27 +97,13 @@ BENCHMARK(DromPressesThatRemoveNothing);
 
 void QuarnPressesOnTheBiggestBoard(benchmark::State& run)
 {
-    Table<Quarn> t(ModeQuarn, "b3.bmp");
-    RandomGenerator where;
-    where.SetSeed(7);
-    for (auto _ : run) {
-        t.game.MouseDown(25 + where.Random(294), 20 + where.Random(294));
-        t.NewBoardWhenOver();
-    }
-    run.SetItemsProcessed(run.iterations());
+    RandomPresses<Quarn>(run, ModeQuarn, "b3.bmp", {25, 20, 319, 314});
 }
 BENCHMARK(QuarnPressesOnTheBiggestBoard);
 
 void LopraPressesOnTheBiggestBoard(benchmark::State& run)
 {
-    Table<Lopra> t(ModeLopra, "b4.bmp");
-    RandomGenerator where;
-    where.SetSeed(7);
-    for (auto _ : run) {
-        t.game.MouseDown(54 + where.Random(280), 30 + where.Random(280));
-        t.NewBoardWhenOver();
-    }
-    run.SetItemsProcessed(run.iterations());
+    RandomPresses<Lopra>(run, ModeLopra, "b4.bmp", {54, 30, 334, 310});
 }
 BENCHMARK(LopraPressesOnTheBiggestBoard);
 

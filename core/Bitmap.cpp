@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace zp {
@@ -33,6 +34,11 @@ namespace {
 
 constexpr Pixel kRgbMask = 0x00FFFFFF;
 
+// A plain copy moves whole rows at once.
+struct CopySource {
+    Pixel operator()(Pixel s, Pixel) const { return s; }
+};
+
 template <typename Combine>
 void Blit(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy, Combine combine)
 {
@@ -48,8 +54,12 @@ void Blit(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, in
     for (int j = y0; j < y1; ++j) {
         const Pixel* s = src.Row(sy + j) + sx;
         Pixel* d = dst.Row(y + j) + x;
-        for (int i = x0; i < x1; ++i) {
-            d[i] = combine(s[i], d[i]);
+        if constexpr (std::is_same_v<Combine, CopySource>) {
+            std::copy(s + x0, s + x1, d + x0);
+        } else {
+            for (int i = x0; i < x1; ++i) {
+                d[i] = combine(s[i], d[i]);
+            }
         }
     }
 }
@@ -62,12 +72,12 @@ void CopyRect(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx
         // Overlapping self-copies go through a copy of the source block.
         Bitmap block(w, h);
         CopyRect(block, 0, 0, w, h, src, sx, sy);
-        Blit(dst, x, y, w, h, block, 0, 0, [](Pixel s, Pixel) { return s; });
+        Blit(dst, x, y, w, h, block, 0, 0, CopySource{});
         return;
     }
     switch (op) {
     case RasterOp::SrcCopy:
-        Blit(dst, x, y, w, h, src, sx, sy, [](Pixel s, Pixel) { return s; });
+        Blit(dst, x, y, w, h, src, sx, sy, CopySource{});
         break;
     case RasterOp::SrcAnd:
         Blit(dst, x, y, w, h, src, sx, sy, [](Pixel s, Pixel d) { return s & d; });

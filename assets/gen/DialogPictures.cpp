@@ -36,16 +36,6 @@ QFont Sans(int pixels, bool bold)
     return font;
 }
 
-QImage Draw(int width, int height, const std::function<void(QPainter&)>& draw)
-{
-    QImage image = GlyphCanvas(width, height);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    draw(p);
-    return image;
-}
-
 // A light, warm paper: slow clouds and a fine grain, quiet enough for black bold lettering.
 QImage DialogBackground()
 {
@@ -113,7 +103,7 @@ void DrawNo(QPainter& p)
 // A speech bubble saying hello in the language of its button.
 QImage Greeting(int width, const QString& words)
 {
-    return Draw(width, 20, [width, &words](QPainter& p) {
+    return DrawGlyph(width, 20, [width, &words](QPainter& p) {
         QPainterPath bubble;
         bubble.addRoundedRect(QRectF(0.5, 0.5, width - 1, 15), 5, 5);
         QPainterPath tail;
@@ -189,10 +179,10 @@ void Generate(AssetWriter& out)
 {
     out.Embedded("dialog-background.bmp", BmpBytes(DialogBackground()));
     out.Embedded("splash.bmp", BmpBytes(Splash()));
-    out.Embedded("smile.png", PngBytes(Draw(17, 17, [](QPainter& p) { DrawFace(p, QColor(255, 214, 40), true); })));
-    out.Embedded("frown.png", PngBytes(Draw(17, 17, [](QPainter& p) { DrawFace(p, QColor(225, 45, 35), false); })));
-    out.Embedded("yes.png", PngBytes(Draw(17, 17, DrawYes)));
-    out.Embedded("no.png", PngBytes(Draw(17, 17, DrawNo)));
+    out.Embedded("smile.png", PngBytes(DrawGlyph(17, 17, [](QPainter& p) { DrawFace(p, QColor(255, 214, 40), true); })));
+    out.Embedded("frown.png", PngBytes(DrawGlyph(17, 17, [](QPainter& p) { DrawFace(p, QColor(225, 45, 35), false); })));
+    out.Embedded("yes.png", PngBytes(DrawGlyph(17, 17, DrawYes)));
+    out.Embedded("no.png", PngBytes(DrawGlyph(17, 17, DrawNo)));
     out.Embedded("english.png", PngBytes(Greeting(53, "Hello!")));
     out.Embedded("german.png", PngBytes(Greeting(80, "Guten Tag!")));
 }

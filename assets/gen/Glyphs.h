@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 namespace zp::assets {
 
 // The colours that stay apart for red-green colour blindness.
@@ -21,6 +23,8 @@ inline const QColor kInk(28, 28, 36);
 
 // A transparent canvas of the glyph's size.
 QImage GlyphCanvas(int width, int height);
+// A glyph drawn antialiased on a transparent canvas of its size.
+QImage DrawGlyph(int width, int height, const std::function<void(QPainter&)>& draw);
 // PNG bytes with alpha, the form the window loads its glyphs in.
 QByteArray PngBytes(const QImage& image);
 

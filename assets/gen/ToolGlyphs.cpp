@@ -22,6 +22,16 @@ QImage GlyphCanvas(int width, int height)
     return image;
 }
 
+QImage DrawGlyph(int width, int height, const std::function<void(QPainter&)>& draw)
+{
+    QImage image = GlyphCanvas(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    draw(p);
+    return image;
+}
+
 QByteArray PngBytes(const QImage& image)
 {
     QByteArray bytes;
@@ -318,15 +328,6 @@ QImage Embossed(const QImage& glyph)
     return out;
 }
 
-QImage Draw(int width, int height, const std::function<void(QPainter&)>& draw)
-{
-    QImage image = GlyphCanvas(width, height);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    draw(p);
-    return image;
-}
 
 void Generate(AssetWriter& out)
 {
@@ -354,7 +355,7 @@ void Generate(AssetWriter& out)
         {"icon", 32, 32, DrawIcon, false},
     };
     for (const auto& g : glyphs) {
-        QImage image = Draw(g.width, g.height, g.draw);
+        QImage image = DrawGlyph(g.width, g.height, g.draw);
         out.Embedded(QString(g.name) + ".png", PngBytes(image));
         if (g.disabledTwin) {
             out.Embedded(QString(g.name) + "-disabled.png", PngBytes(Embossed(image)));
@@ -362,7 +363,7 @@ void Generate(AssetWriter& out)
     }
     // The same icon for the desktop's menus and launchers, drawn afresh at each size.
     for (int size : {32, 48, 64, 128, 256}) {
-        QImage icon = Draw(size, size, [size](QPainter& p) {
+        QImage icon = DrawGlyph(size, size, [size](QPainter& p) {
             p.scale(size / 32.0, size / 32.0);
             DrawIcon(p);
         });

@@ -15,16 +15,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_until() {
-  local limit=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/xsession.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install failed: $(cat "$work/install.log")"
 prefix=$work/prefix
@@ -34,16 +25,9 @@ for f in bin/zinkyplok lib/zinkyplok/zinkyplok lib/zinkyplok/b1.bmp lib/zinkyplo
   [ -e "$prefix/$f" ] || fail "the installation lacks $f"
 done
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/elsewhere"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_until 30 "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+fresh_user "$work"
+mkdir -p "$work/elsewhere"
+start_x "$work" "$work/xvfb.log"
 
 cd "$work/elsewhere"
 "$prefix/bin/zinkyplok" >"$work/program.log" 2>&1 &

@@ -13,10 +13,8 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/xsession.sh"
+fresh_user "$work"
 
 xvfb_pid= app_pid=
 cleanup() {
@@ -27,34 +25,12 @@ cleanup() {
 trap cleanup EXIT
 
 step=0
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  echo "screenshots kept in $out" >&2
-  exit 1
-}
 shot() { # name: a screenshot of the whole screen, kept for the record
   step=$((step + 1))
   import -window root "$out/$(printf '%02d' $step)-$1.png" 2>/dev/null || true
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls the command until it succeeds.
-wait_until() {
-  local limit=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_until 30 "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x "$work" "$out/xvfb.log"
 
 "$program" >"$out/program.log" 2>&1 &
 app_pid=$!

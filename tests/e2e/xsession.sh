@@ -1,0 +1,37 @@
+# The end-to-end tests' common ground: waiting for conditions, a private X server, failing with
+# a message. Sourced, not run.
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${out:-}" ] && import -window root "$out/failure.png" 2>/dev/null && echo "screenshots kept in $out" >&2
+  exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls the command until it succeeds.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# start_x WORKDIR LOG: a private X server on a free display; sets DISPLAY and xvfb_pid.
+start_x() {
+  exec 3>"$1/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$2" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  wait_until 30 "the X server" test -s "$1/display"
+  export DISPLAY=":$(head -n1 "$1/display")"
+}
+
+# fresh_user WORKDIR: an empty home and config directory, as on a first start.
+fresh_user() {
+  export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_RUNTIME_DIR=$1/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+}

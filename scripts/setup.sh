@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   pulseaudio pulseaudio-utils sox bc
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,6 +2,7 @@
 // audio thread, where a failure goes unnoticed and comes back at every attempt to play.
 #include "app/FluidSynthPlayer.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <cstdint>
@@ -13,6 +14,58 @@
 
 namespace zp {
 namespace {
+
+#define ZP_FLUID_FUNCTIONS(X) \
+    X(new_fluid_settings) \
+    X(delete_fluid_settings) \
+    X(fluid_settings_setnum) \
+    X(fluid_settings_setstr) \
+    X(new_fluid_synth) \
+    X(delete_fluid_synth) \
+    X(fluid_synth_sfload) \
+    X(fluid_synth_all_sounds_off) \
+    X(new_fluid_player) \
+    X(delete_fluid_player) \
+    X(fluid_player_add_mem) \
+    X(fluid_player_play) \
+    X(fluid_player_stop) \
+    X(fluid_player_get_status) \
+    X(fluid_player_set_loop) \
+    X(new_fluid_audio_driver) \
+    X(delete_fluid_audio_driver) \
+    X(fluid_set_log_function)
+
+// FluidSynth is opened the first time music is wanted, not at start-up: a run without music never
+// loads it and the many libraries it brings along.
+struct FluidSynthApi {
+#define ZP_FLUID_FUNCTION(name) decltype(&::name) name = nullptr;
+    ZP_FLUID_FUNCTIONS(ZP_FLUID_FUNCTION)
+#undef ZP_FLUID_FUNCTION
+    bool loaded = false;
+};
+
+FluidSynthApi LoadFluidSynth()
+{
+    FluidSynthApi api;
+    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return api;
+    }
+    bool complete = true;
+#define ZP_FLUID_FUNCTION(name)                                                                 \
+    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, #name));                       \
+    complete = complete && api.name != nullptr;
+    ZP_FLUID_FUNCTIONS(ZP_FLUID_FUNCTION)
+#undef ZP_FLUID_FUNCTION
+    api.loaded = complete;
+    return api;
+}
+
+const FluidSynthApi& Fluid()
+{
+    static const FluidSynthApi api = LoadFluidSynth();
+    return api;
+}
 
 using Bytes = std::span<const unsigned char>;
 
@@ -150,35 +203,38 @@ FluidSynthPlayer::~FluidSynthPlayer()
 {
     Close();
     if (synth_ != nullptr) {
-        delete_fluid_synth(synth_);
+        Fluid().delete_fluid_synth(synth_);
     }
     if (settings_ != nullptr) {
-        delete_fluid_settings(settings_);
+        Fluid().delete_fluid_settings(settings_);
     }
 }
 
 bool FluidSynthPlayer::LoadSoundFont()
 {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
-        fluid_set_log_function(level, Quiet, nullptr);
+    if (!Fluid().loaded) {
+        return false;
     }
-    settings_ = new_fluid_settings();
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+        Fluid().fluid_set_log_function(level, Quiet, nullptr);
+    }
+    settings_ = Fluid().new_fluid_settings();
     if (settings_ == nullptr) {
         return false;
     }
     // Music sits under the effects.
-    fluid_settings_setnum(settings_, "synth.gain", 0.35);
+    Fluid().fluid_settings_setnum(settings_, "synth.gain", 0.35);
     if (!setup_.outputFile.empty()) {
-        fluid_settings_setstr(settings_, "audio.file.name", setup_.outputFile.c_str());
-        fluid_settings_setstr(settings_, "audio.file.type", "raw");
+        Fluid().fluid_settings_setstr(settings_, "audio.file.name", setup_.outputFile.c_str());
+        Fluid().fluid_settings_setstr(settings_, "audio.file.type", "raw");
     }
-    synth_ = new_fluid_synth(settings_);
+    synth_ = Fluid().new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         return false;
     }
     for (const std::string& font : setup_.soundFonts) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(font, error) && fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+        if (std::filesystem::is_regular_file(font, error) && Fluid().fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
             return true;
         }
     }
@@ -199,14 +255,14 @@ bool FluidSynthPlayer::Start()
 
 bool FluidSynthPlayer::OpenDevice()
 {
-    player_ = new_fluid_player(synth_);
-    if (player_ == nullptr || fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK) {
+    player_ = Fluid().new_fluid_player(synth_);
+    if (player_ == nullptr || Fluid().fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK) {
         Close();
         return false;
     }
     for (const std::string& driver : setup_.drivers) {
-        if (fluid_settings_setstr(settings_, "audio.driver", driver.c_str()) == FLUID_OK) {
-            driver_ = new_fluid_audio_driver(settings_, synth_);
+        if (Fluid().fluid_settings_setstr(settings_, "audio.driver", driver.c_str()) == FLUID_OK) {
+            driver_ = Fluid().new_fluid_audio_driver(settings_, synth_);
             if (driver_ != nullptr) {
                 return true;
             }
@@ -239,22 +295,22 @@ bool FluidSynthPlayer::Play()
     if (midi_.empty() || !Start()) {
         return false;
     }
-    if (fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) {
+    if (Fluid().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) {
         return true;
     }
     // A piece that played to its end (or never began) goes once more through the file from
     // its beginning; a paused one goes on where it stopped.
     if (!paused_) {
-        fluid_player_set_loop(player_, 1);
+        Fluid().fluid_player_set_loop(player_, 1);
     }
     paused_ = false;
-    return fluid_player_play(player_) == FLUID_OK;
+    return Fluid().fluid_player_play(player_) == FLUID_OK;
 }
 
 void FluidSynthPlayer::Pause()
 {
     if (IsPlaying()) {
-        fluid_player_stop(player_);
+        Fluid().fluid_player_stop(player_);
         paused_ = true;
     }
 }
@@ -262,8 +318,8 @@ void FluidSynthPlayer::Pause()
 void FluidSynthPlayer::Stop()
 {
     if (player_ != nullptr) {
-        fluid_player_stop(player_);
-        fluid_synth_all_sounds_off(synth_, -1);
+        Fluid().fluid_player_stop(player_);
+        Fluid().fluid_synth_all_sounds_off(synth_, -1);
     }
     paused_ = false;
 }
@@ -272,11 +328,11 @@ void FluidSynthPlayer::Close()
 {
     // The audio thread goes first: it is the one that reads the player.
     if (driver_ != nullptr) {
-        delete_fluid_audio_driver(driver_);
+        Fluid().delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
     if (player_ != nullptr) {
-        delete_fluid_player(player_);
+        Fluid().delete_fluid_player(player_);
         player_ = nullptr;
     }
     midi_.clear();
@@ -285,7 +341,7 @@ void FluidSynthPlayer::Close()
 
 bool FluidSynthPlayer::IsPlaying() const
 {
-    return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    return player_ != nullptr && Fluid().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
 }
 
 } // namespace zp

@@ -224,7 +224,8 @@ void MainWindow::showEvent(QShowEvent* event)
         // The sound font, the audio output and the clips load once the first frame is up.
         QTimer::singleShot(0, this, [this] {
             effects_.Load();
-            if (form_.MusicEnabled() && !music_.Start()) {
+            // With the music off, the synthesiser waits until the player switches it on.
+            if (form_.MusicEnabled() && form_.State().MusicOn && !music_.Start()) {
                 form_.MusicDeviceFailed();
                 Refresh();
             }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/Frontend.h"
@@ -47,6 +48,9 @@ public:
     std::vector<int> effects;
     std::int64_t delayMs = 0;
     std::vector<std::string> dialogs;
+    // Each start and stop of the timer with the number of dialogs shown before it, so that a
+    // check can tell whether the timer ran while a dialog was up.
+    std::vector<std::pair<std::size_t, bool>> timerChanges;
     std::vector<std::string> errors;
     std::string helpTopic;
     MainTexts texts{};
@@ -59,7 +63,7 @@ public:
     void Sleep(int ms) override { delayMs += ms; }
     void PlayEffect(int n, bool soundOn) override;
     MidiPlayer& MusicPlayer() override { return music; }
-    void SetTimerRunning(bool) override {}
+    void SetTimerRunning(bool running) override { timerChanges.emplace_back(dialogs.size(), running); }
     int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
     HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
     void ShowSplash() override { dialogs.push_back("TSplash"); }

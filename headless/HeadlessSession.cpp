@@ -227,6 +227,14 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         form_.OopsBtnClick();
     } else if (command == "highscores" && words.size() == 1) {
         form_.HighScoreBtnClick();
+    } else if (command == "tongue" && words.size() == 1) {
+        form_.TongueBtnClick();
+    } else if (command == "help" && words.size() == 1) {
+        form_.HelpBtnClick();
+    } else if (command == "about" && words.size() == 1) {
+        form_.InfoBtnClick();
+    } else if (command == "homepage" && words.size() == 1) {
+        form_.ZinkyBtnClick();
     } else if (command == "close" && words.size() == 1) {
         if (form_.FormCloseQuery()) {
             form_.FormClose();
@@ -313,6 +321,7 @@ std::string HeadlessSession::Dump()
     frontend_.effects.clear();
     frontend_.delayMs = 0;
     frontend_.dialogs.clear();
+    frontend_.timerChanges.clear();
     return j.Text();
 }
 

@@ -15,3 +15,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 ZP_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DZP_SANITIZE=ON -DZP_BUILD_WINDOW=OFF
 (cd "$sanitize_build" && ctest --output-on-failure -j2)
+
+# Each fuzz target for a short while (ZP_FUZZ_SECONDS, default 30) from its seed corpus; a longer
+# run is scripts/fuzz.sh SECONDS.
+"$root/scripts/fuzz.sh" "${ZP_FUZZ_SECONDS:-30}"

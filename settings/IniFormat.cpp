@@ -199,7 +199,9 @@ IniFile IniFile::Parse(std::string_view text)
         std::size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!raw.empty() && raw.back() == '\r') {
+        // Every carriage return at the end belongs to the line ending: keeping all but one would
+        // let a rewrite, which ends lines with a bare newline, read a line differently.
+        while (!raw.empty() && raw.back() == '\r') {
             raw.remove_suffix(1);
         }
         Line line;

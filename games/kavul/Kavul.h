@@ -38,6 +38,12 @@ public:
     // does not carry the KAVUL off the board.
     bool CanMove(int dx, int dy) const;
     int CountMoves() const;
+    // The undo copy of the last move: where the KAVUL stood, the board and the score.
+    const KavulBoard& UndoCells() const { return undo_.cells; }
+    int UndoColumn() const { return undo_.column; }
+    int UndoRow() const { return undo_.row; }
+    std::int32_t UndoScore() const { return undo_.score; }
+    bool UndoValid() const { return undo_.onCurrentBoard; }
 
 private:
     struct UndoSnapshot {

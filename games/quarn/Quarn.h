@@ -45,6 +45,10 @@ public:
     int ObjectCount() const { return objectCount_; } // P
     int PlacedCount() const { return placedCount_; } // Q
     int FreeMoves() const { return freeMoves_; }     // C
+    // The undo copy: the board before the last move and the score that Oops gives back.
+    const QuarnBoard& UndoBoard() const { return undoBoard_; }
+    std::int32_t UndoScore() const { return savedScore_; }
+    bool UndoValid() const { return undoTakenOnThisBoard_; }
     int CountFreeMoves() const;
 
     static bool Counterparts(int a, int b) { return a != b && (a - 1) / 2 == (b - 1) / 2; }

@@ -1,0 +1,83 @@
+// Fuzz target: the stored high-score rows, any bytes of any length. A row that reads stores
+// back to itself; the table shows a damaged row as empty and leaves it stored until OK; after OK
+// every row is stored so that it reads back as the dialog showed it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz/FuzzCheck.h"
+#include "scores/Cp1252.h"
+#include "scores/HighscoreTable.h"
+
+using zp::fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    static const char* const kKeys[] = {"t01", "t03", "g06", "g21", "i04", "i07", "s04", "s08"};
+    const std::string key = kKeys[in.ConsumeIntegralInRange(0, 7)];
+    const zp::TChiffre chiffre("", 0); // the program's own scrambler
+
+    zp::MemorySettingsStore store;
+    for (int i = 0; i < 5; ++i) {
+        if (in.ConsumeBool()) {
+            store.Write(zp::kHighscoreSection, key + char('0' + i), in.ConsumeRandomLengthString(80));
+        }
+    }
+    if (in.ConsumeBool()) {
+        store.Write(zp::kHighscoreSection, zp::kPlayerValue, in.ConsumeRandomLengthString(40));
+    }
+    const std::int32_t offered = in.ConsumeIntegral<std::int32_t>();
+    zp::HighscoreAnswer answer;
+    answer.ok = in.ConsumeBool();
+    answer.clearTable = in.ConsumeIntegralInRange(0, 7) == 0;
+    answer.name = in.ConsumeRemainingBytesAsString();
+
+    // Row by row: what reads, stores back to itself.
+    for (int i = 0; i < 5; ++i) {
+        std::optional<std::string> stored = store.Read(zp::kHighscoreSection, key + char('0' + i));
+        std::optional<zp::HighscoreRow> row = zp::ReadStoredRow(stored, chiffre);
+        if (row) {
+            std::optional<zp::HighscoreRow> again = zp::ReadStoredRow(zp::StoredRowText(*row, chiffre), chiffre);
+            Require(again && again->name == row->name && again->score == row->score, "a row stores back to itself");
+        }
+    }
+
+    const auto storedBefore = store.Values();
+    zp::HighscoreTable table(store, chiffre);
+    Require(zp::NameFieldText(table.LastPlayerName()) == table.LastPlayerName(), "the proposed name is a name");
+    if (!table.ShowModal(key, offered)) {
+        Require(offered != 0, "showing the table always shows it");
+        Require(store.Values() == storedBefore, "a result without a row stores nothing");
+        return 0;
+    }
+    zp::HighscoreView shown = table.View();
+    Require(shown.namingRow >= -1 && shown.namingRow < 5, "the naming row is a row");
+    Require(store.Values() == storedBefore, "showing the table stores nothing");
+    if (!answer.ok) {
+        table.Cancel();
+        Require(store.Values() == storedBefore, "Cancel stores nothing");
+        return 0;
+    }
+    Require(table.okClick(answer), "a store in memory takes the table");
+    zp::HighscoreView after = table.View();
+    Require(after.namingRow == -1, "OK closes the name field");
+    std::optional<std::string> player = store.Read(zp::kHighscoreSection, zp::kPlayerValue);
+    Require(player && *player == table.LastPlayerName(), "OK stores the player's name");
+    Require(zp::NameFieldText(*player) == *player, "the stored player name is a name");
+    for (int i = 0; i < 5; ++i) {
+        std::optional<zp::HighscoreRow> row =
+            zp::ReadStoredRow(store.Read(zp::kHighscoreSection, key + char('0' + i)), chiffre);
+        Require(row.has_value(), "every row OK stores reads");
+        Require(row->name == after.rows[std::size_t(i)].name && row->score == after.rows[std::size_t(i)].score,
+                "every row reads back as the dialog shows it");
+    }
+    if (shown.namingRow >= 0 && !answer.clearTable) {
+        const zp::HighscoreRow& entered = after.rows[std::size_t(shown.namingRow)];
+        Require(entered.name == zp::NameFieldText(answer.name), "the new row carries the typed name");
+        Require(entered.score == shown.rows[std::size_t(shown.namingRow)].score, "the new row keeps its score");
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Fuzz target: a .mid file of any bytes opened and played by the music player on FluidSynth.
+// The player's own check refuses what FluidSynth cannot read; what passes must play, pause and
+// close without taking the program down.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/FluidSynthPlayer.h"
+#include "fuzz/FuzzCheck.h"
+
+using zp::fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path = zp::fuzz::ScratchDir() + "tune.mid";
+    static zp::FluidSynthPlayer player = [] {
+        zp::FluidSynthPlayer::Setup setup = zp::FluidSynthPlayer::DefaultSetup();
+        setup.drivers = {"file"};
+        setup.outputFile = "/dev/null";
+        return zp::FluidSynthPlayer(setup);
+    }();
+    static const bool started = player.Start();
+    Require(started, "the sound font loads and the file output opens");
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    if (!player.Open(path)) {
+        Require(!player.Play() && !player.IsPlaying(), "a refused file plays nothing");
+        return 0;
+    }
+    Require(player.Play(), "an accepted file plays");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    player.Pause();
+    Require(!player.IsPlaying(), "a paused tune is not playing");
+    player.Play();
+    player.Stop();
+    player.Close();
+    return 0;
+}

@@ -1,0 +1,146 @@
+// Damaged music beside the program: a truncated or random .mid never stops the program, and a
+// tune damaged inside its events still plays through FluidSynth without harm.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "app/FluidSynthPlayer.h"
+#include "app/MainWindow.h"
+#include "texts/Messages.h"
+
+namespace zp {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+class DamagedMusic : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("zp-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const char* picture : {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}) {
+            fs::copy_file(fs::path(ZP_PROGRAM_DIR) / picture, dir_ / picture);
+        }
+        tune_ = ReadFile(fs::path(ZP_PROGRAM_DIR) / "evening-drift.mid");
+        ASSERT_GT(tune_.size(), 64u);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static int MusicNoticesShown()
+    {
+        const QString text = QString::fromStdString(MusicFailureText(0));
+        int shown = 0;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            shown += box != nullptr && box->isVisible() && box->text() == text;
+        }
+        return shown;
+    }
+
+    fs::path dir_;
+    std::vector<char> tune_;
+};
+
+TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayGoesOn)
+{
+    std::mt19937 random(20261213);
+    std::vector<char> noise(700);
+    for (char& c : noise) {
+        c = char(random());
+    }
+    std::vector<char> randomAfterHeader(tune_.begin(), tune_.begin() + 22);
+    randomAfterHeader.insert(randomAfterHeader.end(), noise.begin(), noise.end());
+    const struct {
+        const char* name;
+        std::vector<char> bytes;
+    } damaged[] = {
+        {"empty", {}},
+        {"cut in its header", std::vector<char>(tune_.begin(), tune_.begin() + 10)},
+        {"cut in half", std::vector<char>(tune_.begin(), tune_.begin() + std::ptrdiff_t(tune_.size() / 2))},
+        {"one byte short", std::vector<char>(tune_.begin(), tune_.end() - 1)},
+        {"random bytes", noise},
+        {"random events after a good header", randomAfterHeader},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
+        WriteFile(dir_ / "tune.mid", d.bytes);
+        MemorySettingsStore settings;
+        settings.Write("common", "tongue", "0");
+        MainWindow window(settings, dir_.string() + "/");
+        ASSERT_TRUE(window.Create()) << "start-up goes on without the music";
+        EXPECT_FALSE(window.Form().MusicEnabled());
+        EXPECT_FALSE(window.Button("MidiBtn")->isEnabled());
+
+        int frame = window.Form().kavul().Frame();
+        QTest::qWait(300);
+        EXPECT_NE(window.Form().kavul().Frame(), frame) << "the timer keeps the game going";
+        EXPECT_EQ(MusicNoticesShown(), 1) << "told once, not at every tick";
+
+        // The game still answers: a new board is dealt.
+        std::uint32_t seed = window.Form().State().BoardSeed[ModeKavul];
+        QTest::mousePress(window.Button("MixBtn"), Qt::LeftButton);
+        EXPECT_NE(window.Form().State().BoardSeed[ModeKavul], seed);
+    }
+}
+
+// Damage inside the events that the file check lets through (a wrong note, a strange controller
+// or tempo, a shuffled byte) reaches FluidSynth itself: it plays, pauses and closes like any tune.
+TEST_F(DamagedMusic, TunesDamagedInsideTheirEventsPlayPauseAndCloseThroughFluidSynth)
+{
+    FluidSynthPlayer::Setup setup = FluidSynthPlayer::DefaultSetup();
+    setup.drivers = {"file"};
+    setup.outputFile = (dir_ / "out.raw").string();
+    FluidSynthPlayer player(setup);
+    ASSERT_TRUE(player.Start());
+
+    std::mt19937 random(1213);
+    int played = 0;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<char> bytes = tune_;
+        for (int flips = 1 + int(random() % 8); flips > 0; --flips) {
+            std::size_t at = 22 + random() % (bytes.size() - 22); // inside the first track's events
+            bytes[at] = char(random());
+        }
+        WriteFile(dir_ / "mutated.mid", bytes);
+        if (!player.Open((dir_ / "mutated.mid").string())) {
+            continue;
+        }
+        ++played;
+        EXPECT_TRUE(player.Play()) << "mutation " << i;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        player.Pause();
+        EXPECT_FALSE(player.IsPlaying());
+        player.Play();
+        player.Stop();
+        player.Close();
+    }
+    EXPECT_GT(played, 5) << "enough damaged tunes passed the check to mean something";
+    ASSERT_TRUE(player.Open((fs::path(ZP_PROGRAM_DIR) / "evening-drift.mid").string()));
+    EXPECT_TRUE(player.Play()) << "a good tune after the damaged ones";
+}
+
+} // namespace
+} // namespace zp

@@ -214,6 +214,23 @@ std::string EventSource::KavulMove(HeadlessSession& session)
         }
     }
     int d = open.empty() || Chance(5) ? Below(4) : open[std::size_t(Below(int(open.size())))];
+    if (!open.empty() && Chance(30)) {
+        // The dearest move: the one that crosses the most eaten pills, which cost their points
+        // back, so that the score meets its floor of 0.
+        int dearest = -1;
+        for (int o : open) {
+            Direction dir = kDirections[std::size_t(o)];
+            int v = k.Cells().At(k.Column() + dir.dx, k.Row() + dir.dy);
+            int cost = 0;
+            for (int step = 2; step <= v; ++step) {
+                cost += std::max(0, -k.Cells().At(k.Column() + dir.dx * step, k.Row() + dir.dy * step));
+            }
+            if (cost > dearest) {
+                dearest = cost;
+                d = o;
+            }
+        }
+    }
     if (Chance(60)) {
         return "key " + std::to_string(kDirectionKeys[std::size_t(d)][std::size_t(Below(2))]);
     }

@@ -13,34 +13,26 @@
 #include <cstring>
 
 #include "assets/EmbeddedAssets.h"
+#include "core/LittleEndian.h"
 
 namespace zp {
 namespace {
-
-std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int n)
-{
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        v = v << 8 | b[at + std::size_t(i)];
-    }
-    return v;
-}
 
 // An 8-bit mono PCM WAVE as 16-bit samples at the output's rate; a clip at half that rate is
 // interpolated up.
 std::vector<std::int16_t> Decode(std::span<const unsigned char> wave)
 {
     if (wave.size() < 44 || std::memcmp(wave.data(), "RIFF", 4) != 0 || std::memcmp(wave.data() + 8, "WAVEfmt ", 8) != 0 ||
-        Le(wave, 20, 2) != 1 || Le(wave, 22, 2) != 1 || Le(wave, 34, 2) != 8 ||
-        std::memcmp(wave.data() + 36, "data", 4) != 0 || Le(wave, 40, 4) > wave.size() - 44) {
+        LittleEndian(wave, 20, 2) != 1 || LittleEndian(wave, 22, 2) != 1 || LittleEndian(wave, 34, 2) != 8 ||
+        std::memcmp(wave.data() + 36, "data", 4) != 0 || LittleEndian(wave, 40, 4) > wave.size() - 44) {
         return {};
     }
-    std::uint32_t rate = Le(wave, 24, 4);
+    std::uint32_t rate = LittleEndian(wave, 24, 4);
     bool halfRate = rate * 2 == std::uint32_t(EffectStream::kRate);
     if (rate != std::uint32_t(EffectStream::kRate) && !halfRate) {
         return {};
     }
-    std::span<const unsigned char> data = wave.subspan(44, Le(wave, 40, 4));
+    std::span<const unsigned char> data = wave.subspan(44, LittleEndian(wave, 40, 4));
     auto sample = [&](std::size_t i) { return (int(data[std::min(i, data.size() - 1)]) - 128) * 256; };
     std::vector<std::int16_t> out;
     for (std::size_t i = 0; i < data.size(); ++i) {

@@ -11,18 +11,10 @@
 #include <string>
 
 #include "assets/EmbeddedAssets.h"
+#include "core/LittleEndian.h"
 
 namespace zp {
 namespace {
-
-std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int n)
-{
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        v = v << 8 | b[at + std::size_t(i)];
-    }
-    return v;
-}
 
 // RMS of the loudest 30 ms, as a fraction of full scale: what the ear compares.
 double Loudness(std::span<const unsigned char> samples, std::uint32_t rate)
@@ -49,18 +41,18 @@ TEST(Clips, EveryClipIsAShortCleanEightBitMonoWaveAtItsRate)
         std::span<const unsigned char> b = EmbeddedAsset(name);
         ASSERT_GE(b.size(), 44u);
         ASSERT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
-        EXPECT_EQ(Le(b, 4, 4), b.size() - 8);
+        EXPECT_EQ(LittleEndian(b, 4, 4), b.size() - 8);
         ASSERT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
-        EXPECT_EQ(Le(b, 16, 4), 16u);
-        EXPECT_EQ(Le(b, 20, 2), 1u) << "PCM";
-        EXPECT_EQ(Le(b, 22, 2), 1u) << "mono";
-        std::uint32_t rate = Le(b, 24, 4);
+        EXPECT_EQ(LittleEndian(b, 16, 4), 16u);
+        EXPECT_EQ(LittleEndian(b, 20, 2), 1u) << "PCM";
+        EXPECT_EQ(LittleEndian(b, 22, 2), 1u) << "mono";
+        std::uint32_t rate = LittleEndian(b, 24, 4);
         EXPECT_EQ(rate, n == 8 || n == 10 || n == 11 || n == 12 ? 11025u : 22050u);
-        EXPECT_EQ(Le(b, 28, 4), rate) << "bytes per second";
-        EXPECT_EQ(Le(b, 32, 2), 1u) << "block align";
-        EXPECT_EQ(Le(b, 34, 2), 8u) << "bits per sample";
+        EXPECT_EQ(LittleEndian(b, 28, 4), rate) << "bytes per second";
+        EXPECT_EQ(LittleEndian(b, 32, 2), 1u) << "block align";
+        EXPECT_EQ(LittleEndian(b, 34, 2), 8u) << "bits per sample";
         ASSERT_EQ(std::memcmp(b.data() + 36, "data", 4), 0);
-        ASSERT_EQ(Le(b, 40, 4), b.size() - 44);
+        ASSERT_EQ(LittleEndian(b, 40, 4), b.size() - 44);
 
         std::span<const unsigned char> samples = b.subspan(44);
         double seconds = double(samples.size()) / rate;

@@ -105,6 +105,7 @@ std::string Report(std::uint64_t seed, const Failure& failure, const std::vector
     if (!failure.detail.empty()) {
         out << " (" << failure.detail << ")";
     }
+    out << " after line " << failure.line + 1 << " of the run";
     out << "\nsoak: " << script.size() << " lines show it; replay them with zinkyplok-headless:\n";
     for (const std::string& line : script) {
         out << line << '\n';

@@ -21,10 +21,28 @@ constexpr std::array<std::array<int, 2>, 4> kDirectionKeys{{{39, 102}, {37, 100}
 // Names as players type them: plain, with umlauts and the euro sign, too long, with a comma,
 // with characters the table cannot hold, blank.
 const std::array<const char*, 9> kNames{
-    "Ann", "J\xc3\xbcrgen M\xc3\xbc\xc3\x9fig", "\xe2\x82\xac uro", "Smith, Jr.", "Far too long a name for the name field",
+    "Ann", "J\xc3\xbcrgen M\xc3\xbc\xc3\x9fig", "\xe2\x82\xac uro", "Smith, Jr.",
+    "Far too long a name for the name field",
     "\xce\xa9mega \xe2\x98\x85", "  padded  ", "x", "\xc2\xa0"};
 
 int Counterpart(int type) { return type % 2 == 1 ? type + 1 : type - 1; }
+
+// Whether one of the up to eight cells around (c, r) holds the type, placed or not: the rules
+// then refuse it there.
+bool QuarnTypeNear(const Quarn& q, int c, int r, int type)
+{
+    for (int dc = -1; dc <= 1; ++dc) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            int cc = c + dc;
+            int rr = r + dr;
+            bool around = (dc != 0 || dr != 0) && cc >= 0 && rr >= 0 && cc < q.Side() && rr < q.Side();
+            if (around && std::abs(q.Board().At(cc, rr)) == type) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -101,7 +119,9 @@ std::string EventSource::Next(HeadlessSession& session)
     if (roll < 690) {
         // Anywhere, the zones and the palette included, and now and then beyond the play area.
         if (Chance(10)) {
-            return "press " + std::to_string(Below(700) - 100) + " " + std::to_string(Below(500) - 100) + ButtonSuffix();
+            int x = Below(700) - 100;
+            int y = Below(500) - 100;
+            return "press " + std::to_string(x) + " " + std::to_string(y) + ButtonSuffix();
         }
         return PressIn(0, 0, kPlayWidth, kPlayHeight);
     }
@@ -237,7 +257,10 @@ std::string EventSource::KavulMove(HeadlessSession& session)
     // A press on any cell of the row or column on that side: only the direction counts.
     const KavulLayout& l = k.Layout();
     Direction dir = kDirections[std::size_t(d)];
-    int steps = dir.dx > 0 ? l.columns - 1 - k.Column() : dir.dx < 0 ? k.Column() : dir.dy > 0 ? l.rows - 1 - k.Row() : k.Row();
+    int steps = dir.dx > 0   ? l.columns - 1 - k.Column()
+                : dir.dx < 0 ? k.Column()
+                : dir.dy > 0 ? l.rows - 1 - k.Row()
+                             : k.Row();
     if (steps <= 0) {
         return "key " + std::to_string(kDirectionKeys[std::size_t(d)][0]);
     }
@@ -277,84 +300,45 @@ std::string EventSource::DromMove(HeadlessSession& session)
 std::string EventSource::QuarnMove(HeadlessSession& session)
 {
     const Quarn& q = session.Form().quarn();
-    int side = q.Side();
-    // Objects whose counterpart does not stand next to them: selecting it dissolves them.
-    std::vector<std::array<int, 2>> open;
+    const int side = q.Side();
+    // A move is a cell and the type to apply; the palette press comes first when that type is
+    // not selected yet. Moves the rules accept, in the order of preference: dissolving an object
+    // with its counterpart, then placing another type where none of it stands near (which, once
+    // the placed objects turn back, reshuffles a board whose objects all block each other).
+    struct Move {
+        int c, r, type;
+    };
+    std::vector<Move> dissolving;
+    std::vector<Move> placing;
     for (int c = 0; c < side; ++c) {
         for (int r = 0; r < side; ++r) {
             int v = q.Board().At(c, r);
-            if (v <= 0) {
-                continue;
-            }
-            bool blocked = false;
-            for (int dc = -1; dc <= 1; ++dc) {
-                for (int dr = -1; dr <= 1; ++dr) {
-                    int cc = c + dc, rr = r + dr;
-                    if ((dc != 0 || dr != 0) && cc >= 0 && rr >= 0 && cc < side && rr < side &&
-                        std::abs(q.Board().At(cc, rr)) == Counterpart(v)) {
-                        blocked = true;
-                    }
-                }
-            }
-            if (!blocked || Chance(3)) {
-                open.push_back({c, r});
-            }
-        }
-    }
-    if (open.empty()) {
-        // Every object is blocked by its counterpart: place another type where none of it stands
-        // near, which the rules accept and which reshuffles the board once it turns back.
-        std::vector<std::array<int, 3>> placements;
-        for (int c = 0; c < side; ++c) {
-            for (int r = 0; r < side; ++r) {
-                int v = q.Board().At(c, r);
-                for (int k = 1; v > 0 && k <= quarn::kTypeCount; ++k) {
-                    bool near = false;
-                    for (int dc = -1; dc <= 1; ++dc) {
-                        for (int dr = -1; dr <= 1; ++dr) {
-                            int cc = c + dc, rr = r + dr;
-                            near = near || (cc >= 0 && rr >= 0 && cc < side && rr < side && std::abs(q.Board().At(cc, rr)) == k);
-                        }
-                    }
-                    if (k != v && !near) {
-                        placements.push_back({c, r, k});
-                    }
+            for (int k = 1; v > 0 && k <= quarn::kTypeCount; ++k) {
+                if (k != v && !QuarnTypeNear(q, c, r, k)) {
+                    (k == Counterpart(v) ? dissolving : placing).push_back({c, r, k});
                 }
             }
         }
-        if (placements.empty()) {
-            return RandomBoardPress(session);
-        }
-        std::vector<std::array<int, 3>> selected;
-        for (const std::array<int, 3>& p : placements) {
-            if (p[2] == q.Selected()) {
-                selected.push_back(p);
-            }
-        }
-        const std::vector<std::array<int, 3>>& from = selected.empty() ? placements : selected;
-        auto [c, r, k] = from[std::size_t(Below(int(from.size())))];
-        if (q.Selected() != k) {
-            quarn::Point item = quarn::PalettePosition(k);
-            return PressIn(item.x + 4, item.y + 4, 40, 40);
-        }
-        return PressIn(quarn::BoardLeft(side) + 42 * c, quarn::BoardTop(side) + 42 * r, 42, 42);
     }
-    // Those that the selected type dissolves first: a palette press for every move would leave
-    // the board as it was.
-    std::vector<std::array<int, 2>> ready;
-    for (auto [c, r] : open) {
-        if (Counterpart(q.Board().At(c, r)) == q.Selected()) {
-            ready.push_back({c, r});
+    const std::vector<Move>& moves = !dissolving.empty() && !Chance(3) ? dissolving : placing;
+    if (moves.empty()) {
+        return RandomBoardPress(session);
+    }
+    // Those of the selected type first: a palette press for every move would leave the board as
+    // it was.
+    std::vector<Move> selected;
+    for (const Move& m : moves) {
+        if (m.type == q.Selected()) {
+            selected.push_back(m);
         }
     }
-    const std::vector<std::array<int, 2>>& pick = ready.empty() || Chance(5) ? open : ready;
-    auto [c, r] = pick[std::size_t(Below(int(pick.size())))];
-    int wanted = Counterpart(q.Board().At(c, r));
-    if (q.Selected() != wanted && Chance(90)) {
-        quarn::Point item = quarn::PalettePosition(wanted);
+    const std::vector<Move>& from = selected.empty() || Chance(5) ? moves : selected;
+    Move m = from[std::size_t(Below(int(from.size())))];
+    if (m.type != q.Selected() && Chance(90)) {
+        quarn::Point item = quarn::PalettePosition(m.type);
         return PressIn(item.x + 4, item.y + 4, 40, 40);
     }
-    return PressIn(quarn::BoardLeft(side) + 42 * c, quarn::BoardTop(side) + 42 * r, 42, 42);
+    return PressIn(quarn::BoardLeft(side) + 42 * m.c, quarn::BoardTop(side) + 42 * m.r, 42, 42);
 }
 
 std::string EventSource::LopraMove(HeadlessSession& session)

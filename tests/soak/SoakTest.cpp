@@ -23,7 +23,8 @@ TEST_P(SoakSeed, EveryInvariantHoldsAfterEveryEvent)
 {
     RunResult run = RunSoak(GetParam(), EventsPerSeed(), ZP_PROGRAM_DIR);
     if (run.failure) {
-        std::vector<std::string> script = ShortestFailing(run.script, *run.failure, ZP_PROGRAM_DIR, std::chrono::seconds(60));
+        std::vector<std::string> script =
+            ShortestFailing(run.script, *run.failure, ZP_PROGRAM_DIR, std::chrono::seconds(60));
         FAIL() << Report(GetParam(), *run.failure, script);
     }
     // The stream reaches what it is meant to reach: every game played to its end, tables filled,

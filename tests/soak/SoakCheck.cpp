@@ -118,6 +118,34 @@ std::string GameName(int game)
 
 bool Finished(std::uint8_t state) { return state == Solved || state == NoMoves; }
 
+bool QuarnCountsAgree(const Quarn& game)
+{
+    int objects = 0;
+    int placed = 0;
+    for (int c = 0; c < game.Side(); ++c) {
+        for (int r = 0; r < game.Side(); ++r) {
+            objects += game.Board().At(c, r) > 0;
+            placed += game.Board().At(c, r) < 0;
+        }
+    }
+    return game.ObjectCount() == objects && game.PlacedCount() == placed && game.FreeMoves() == game.CountFreeMoves();
+}
+
+// Two edge neighbours of one colour: a group DROM can remove.
+bool DromHasPair(const Drom& game)
+{
+    for (int c = 1; c <= game.Columns(); ++c) {
+        for (int r = 1; r <= kDromRows; ++r) {
+            int v = game.Cells()(c, r);
+            if (v != 0 && ((c < game.Columns() && game.Cells()(c + 1, r) == v) ||
+                           (r < kDromRows && game.Cells()(c, r + 1) == v))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The dialogs during which the main window's timer must stand still, and those behind which it
 // keeps running.
 bool StopsTimer(const std::string& dialog)
@@ -359,6 +387,10 @@ std::optional<Failure> Checker::CheckRanges(const View& after)
         if (tiles != std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}) {
             return Broken("board value out of range", "DROM tile map");
         }
+        // The end test follows every press that puts a field in play.
+        if (after.games[ModeDrom].state == Playing && !DromHasPair(g)) {
+            return Broken("a board in play with no move left", "DROM");
+        }
     }
     if (after.games[ModeQuarn].state != NotSetUp) {
         const Quarn& q = form.quarn();
@@ -379,6 +411,9 @@ std::optional<Failure> Checker::CheckRanges(const View& after)
             if (v < 0 || v > Lopra::kColours) {
                 return Broken("board value out of range", "LOPRA " + std::to_string(v));
             }
+        }
+        if (after.games[ModeLopra].state == Playing && form.lopra().LopraCountMoves() == 0) {
+            return Broken("a board in play with no move left", "LOPRA");
         }
     }
     return std::nullopt;
@@ -448,6 +483,9 @@ std::optional<Failure> Checker::CheckStep(const Event& event, const View& before
                 }
             }
             lastDeal_[std::size_t(g)] = now.board;
+            if (g == ModeQuarn && !QuarnCountsAgree(session_.Form().quarn())) {
+                return Broken("QUARN's counts do not match its board", "");
+            }
             continue;
         }
         if (asks && !confirmed) {
@@ -508,6 +546,10 @@ std::optional<Failure> Checker::CheckStep(const Event& event, const View& before
             if (g != ModeQuarn && now.undoScore != was.score) {
                 return Broken("undo copy is not the score before the move", GameName(g));
             }
+        }
+        // QUARN counts its objects, placed objects and free moves again after every change.
+        if (g == ModeQuarn && now.board != was.board && !QuarnCountsAgree(session_.Form().quarn())) {
+            return Broken("QUARN's counts do not match its board", "");
         }
         if (Finished(now.state)) {
             ++tally_.boardsFinished[std::size_t(g)];

@@ -1,6 +1,7 @@
 // Fuzz target: the settings store reading a damaged INI file and writing one value into it. A
 // value comes back exactly as written, and a rewrite loses nothing it did not change: every value
 // the damaged file gave before gives the same after, both in the text and through the real store.
+// The typed settings and the window position read from it stay within their bounds.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "settings/IniFormat.h"
 #include "settings/IniSettingsStore.h"
+#include "shell/Settings.h"
+#include "shell/WindowPosition.h"
 
 using zp::fuzz::Require;
 
@@ -120,6 +123,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zp::IniSettingsStore store(path);
     for (std::size_t i = 0; i < probes.size(); ++i) {
         Require(store.Read(probes[i].section, probes[i].name) == before[i], "the store reads what the text holds");
+    }
+
+    // What the program makes of the damaged values: difficulties within their ranges, and a
+    // window that keeps its size and ends inside the screen's right and bottom edges.
+    zp::Settings settings = zp::ReadSettings(store);
+    const zp::Difficulty& d = settings.difficulty;
+    Require(d.tmode >= 1 && d.tmode <= 3 && d.gmode >= 1 && d.gmode <= 4 && d.gcmode >= 2 && d.gcmode <= 5 &&
+                d.imode >= 4 && d.imode <= 7 && d.smode >= 4 && d.smode <= 8,
+            "every difficulty read lies in its range");
+    if (std::optional<zp::WindowRect> rect = zp::ReadWindowPosition(store, 506, 395, 1024, 768)) {
+        Require(rect->right - rect->left == 506 && rect->bottom - rect->top == 395, "the window keeps its size");
+        Require(rect->right <= 1024 && rect->bottom <= 768, "the window ends inside the screen");
     }
     Require(store.Write(section, name, value), "a value can be written");
     Require(store.Read(section, name) == value, "the store reads back a written value");

@@ -28,13 +28,15 @@ void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
     Require(bool(out), "the scratch picture can be written");
 }
 
+std::vector<unsigned char> SmallPicture() { return zp::EncodeBmp(zp::Bitmap(3, 2, zp::Rgb(10, 20, 30))); }
+
 // The program directory: every game's picture a few pixels small, and no music.
 const std::string& ProgramDir()
 {
     static const std::string dir = [] {
         std::string d = zp::fuzz::ScratchDir();
         for (const char* name : kPictureFiles) {
-            WriteFile(d + name, zp::EncodeBmp(zp::Bitmap(3, 2, zp::Rgb(10, 20, 30))));
+            WriteFile(d + name, SmallPicture());
         }
         return d;
     }();
@@ -81,9 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int width = in.ConsumeIntegralInRange(0, 1100);
         int height = in.ConsumeIntegralInRange(0, 440);
         picture = Pattern(width, height);
-        file = zp::EncodeBmp(zp::Bitmap(3, 2));
+        file = SmallPicture();
     }
     WriteFile(dir + kPictureFiles[mode], file);
+    // Every input starts from the same directory: the small picture goes back whatever happens.
+    struct Restore {
+        std::string path;
+        ~Restore() { WriteFile(path, SmallPicture()); }
+    } restore{dir + kPictureFiles[mode]};
 
     zp::HeadlessSession session(dir, &store);
     std::string out;
@@ -93,6 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!picture) {
             const std::vector<std::string>& errors = session.Frontend().errors;
             Require(!errors.empty() && errors.back() == zp::StartupFailureText(0), "start-up says why it ends");
+            // The same file met at a game switch: the player is told, and the game shown stays.
+            const int other = (mode + 1) % 4;
+            zp::MemorySettingsStore otherStore;
+            otherStore.Write("common", "tongue", "0");
+            otherStore.Write("common", "mode", std::to_string(other));
+            zp::HeadlessSession switching(dir, &otherStore);
+            Require(!switching.Run("start 4242", out) && !switching.Ended(), "another game starts");
+            Require(!switching.Run("game " + std::to_string(mode), out), "game is a good command");
+            const std::vector<std::string>& told = switching.Frontend().errors;
+            Require(!told.empty() && told.back() == zp::PictureMissingText(0, kPictureFiles[mode]),
+                    "a switch to a game whose picture cannot be read says so");
+            Require(switching.Form().State().GameMode == other, "the game shown stays");
             return 0;
         }
         Require(session.Form().State().GamePicture == *picture, "the game holds the picture it read");
@@ -139,19 +158,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // reads this game's picture again.
             int other = in.ConsumeIntegralInRange(0, 3);
             Require(!session.Run("game " + std::to_string(other), out), "game is a good command");
-            line = "game " + std::to_string(mode);
-            break;
+            Require(!session.Run("game " + std::to_string(mode), out), "game is a good command");
+            if (!fromFile && other != mode) {
+                // Coming back read the small file; put the fuzzed picture in again.
+                form.State().GamePicture = *picture;
+                form.boxPaint();
+            }
+            continue;
         }
         default:
             form.boxPaint();
             continue;
         }
         Require(!session.Run(line, out), "the generated line is a good command");
-        if (!fromFile && form.State().GameMode == mode && !(form.State().GamePicture == *picture)) {
-            // Coming back read the small file; put the fuzzed picture in again.
-            form.State().GamePicture = *picture;
-            form.boxPaint();
-        }
     }
     Require(form.State().box.Width() == zp::kPlayWidth && form.State().box.Height() == zp::kPlayHeight,
             "the play area keeps its size");

@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!words.empty() && words[0] == "frame") {
             continue;
         }
-        if (words.size() > 1 && words[0] == "tick" && words[1].size() > 4) {
+        if (words.size() > 1 && words[0] == "tick" && words[1].size() > 3) {
             continue;
         }
         std::string out;

@@ -40,14 +40,12 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     BuildToolBar();
     playArea_ = new PlayArea(form_, this);
     playArea_->move(0, kToolBarHeight);
-    connect(playArea_, &PlayArea::handled, this, &MainWindow::Refresh);
+    connect(playArea_, &PlayArea::pressed, this,
+            [this](int x, int y, int button) { Handle([&] { form_.PlayAreaPress(x, y, button); }); });
 
-    timer_.setInterval(50);
+    timer_.setInterval(MainForm::kTickMs);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        form_.TimerTimer();
-        Refresh();
-    });
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
     qApp->installEventFilter(this);
 }
 
@@ -102,35 +100,21 @@ void MainWindow::BuildToolBar()
     toolPanel_->setLineWidth(1);
 
     auto* mix = static_cast<PressButton*>(AddButton("MixBtn", 4, "mix.png", {18, 18}, true));
-    connect(mix, &PressButton::pressedWith, this, [this](int b) {
-        form_.MixBtnMouseDown(b);
-        Refresh();
-    });
-    connect(AddButton("OopsBtn", 28, "oops.png", {18, 18}), &QToolButton::clicked, this, [this] {
-        form_.OopsBtnClick();
-        Refresh();
-    });
+    connect(mix, &PressButton::pressedWith, this, [this](int b) { Handle([&] { form_.MixBtnMouseDown(b); }); });
+    connect(AddButton("OopsBtn", 28, "oops.png", {18, 18}), &QToolButton::clicked, this,
+            [this] { Handle([&] { form_.OopsBtnClick(); }); });
     auto* size = static_cast<PressButton*>(AddButton("SizeBtn", 52, "size.png", {16, 16}, true));
-    connect(size, &PressButton::pressedWith, this, [this](int b) {
-        form_.SizeBtnMouseDown(b);
-        Refresh();
-    });
-    QToolButton* sound = AddButton("soundbtn", 76, "sound.png", {16, 16});
-    sound->setCheckable(true);
-    connect(sound, &QToolButton::clicked, this, [this](bool down) {
-        form_.SoundBtnClick(down);
-        Refresh();
-    });
-    QToolButton* music = AddButton("MidiBtn", 100, "music.png", {16, 16});
-    music->setCheckable(true);
-    connect(music, &QToolButton::clicked, this, [this](bool down) {
-        form_.MidiBtnClick(down);
-        Refresh();
-    });
-    connect(AddButton("HighScoreBtn", 124, "highscore.png", {18, 18}), &QToolButton::clicked, this, [this] {
-        form_.HighScoreBtnClick();
-        Refresh();
-    });
+    connect(size, &PressButton::pressedWith, this, [this](int b) { Handle([&] { form_.SizeBtnMouseDown(b); }); });
+    soundButton_ = AddButton("soundbtn", 76, "sound.png", {16, 16});
+    soundButton_->setCheckable(true);
+    connect(soundButton_, &QToolButton::clicked, this,
+            [this](bool down) { Handle([&] { form_.SoundBtnClick(down); }); });
+    musicButton_ = AddButton("MidiBtn", 100, "music.png", {16, 16});
+    musicButton_->setCheckable(true);
+    connect(musicButton_, &QToolButton::clicked, this,
+            [this](bool down) { Handle([&] { form_.MidiBtnClick(down); }); });
+    connect(AddButton("HighScoreBtn", 124, "highscore.png", {18, 18}), &QToolButton::clicked, this,
+            [this] { Handle([&] { form_.HighScoreBtnClick(); }); });
     connect(AddButton("ExitBtn", 148, "exit.png", {18, 18}), &QToolButton::clicked, this, [this] { close(); });
 
     gameButtons_ = new QButtonGroup(this);
@@ -148,28 +132,20 @@ void MainWindow::BuildToolBar()
         b->setCheckable(true);
         gameButtons_->addButton(b, mode);
     }
-    connect(gameButtons_, &QButtonGroup::idClicked, this, [this](int mode) {
-        form_.SelectGame(std::uint8_t(mode));
-        Refresh();
-    });
+    connect(gameButtons_, &QButtonGroup::idClicked, this,
+            [this](int mode) { Handle([&] { form_.SelectGame(std::uint8_t(mode)); }); });
 
     scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_);
 
-    connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this, [this] {
-        form_.TongueBtnClick();
-        Refresh();
-    });
-    connect(AddButton("HelpBtn", 418, "help.png", {18, 18}), &QToolButton::clicked, this, [this] {
-        form_.HelpBtnClick();
-        Refresh();
-    });
-    connect(AddButton("InfoBtn", 442, "info.png", {18, 18}), &QToolButton::clicked, this, [this] {
-        form_.InfoBtnClick();
-        Refresh();
-    });
+    connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this,
+            [this] { Handle([&] { form_.TongueBtnClick(); }); });
+    connect(AddButton("HelpBtn", 418, "help.png", {18, 18}), &QToolButton::clicked, this,
+            [this] { Handle([&] { form_.HelpBtnClick(); }); });
+    connect(AddButton("InfoBtn", 442, "info.png", {18, 18}), &QToolButton::clicked, this,
+            [this] { Handle([&] { form_.InfoBtnClick(); }); });
     QToolButton* zinky = AddButton("ZinkyBtn", 466, "zinky.png", {26, 20});
     zinky->resize(29, 25);
-    connect(zinky, &QToolButton::clicked, this, [this] { form_.ZinkyBtnClick(); });
+    connect(zinky, &QToolButton::clicked, this, [this] { Handle([&] { form_.ZinkyBtnClick(); }); });
 }
 
 QToolButton* MainWindow::Button(const char* name) const { return findChild<QToolButton*>(name); }
@@ -181,8 +157,34 @@ bool MainWindow::Create()
     }
     dialogs_.CreateWindows();
     Refresh();
-    timer_.start();
+    SetTimerRunning(true);
     return true;
+}
+
+void MainWindow::Tick()
+{
+    form_.TimerTimer();
+    sinceTick_.start();
+    Refresh();
+    if (timer_.interval() != MainForm::kTickMs) {
+        timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
+    }
+    // Twenty wake-ups a second that change nothing would keep a core from its sleep.
+    if (form_.TickOnlyCounts() && QApplication::activeModalWidget() == nullptr) {
+        timer_.stop();
+        timerAsleep_ = true;
+    }
+}
+
+void MainWindow::WakeTimer()
+{
+    if (!timerAsleep_) {
+        return;
+    }
+    timerAsleep_ = false;
+    qint64 elapsed = sinceTick_.elapsed();
+    form_.PassCountingTicks(elapsed / MainForm::kTickMs);
+    timer_.start(int(MainForm::kTickMs - elapsed % MainForm::kTickMs));
 }
 
 void MainWindow::Refresh()
@@ -191,9 +193,9 @@ void MainWindow::Refresh()
     if (QAbstractButton* game = gameButtons_->button(s.GameMode)) {
         game->setChecked(true);
     }
-    Button("soundbtn")->setChecked(s.SoundOn);
-    Button("MidiBtn")->setChecked(s.MusicOn);
-    Button("MidiBtn")->setEnabled(form_.MusicEnabled());
+    soundButton_->setChecked(s.SoundOn);
+    musicButton_->setChecked(s.MusicOn);
+    musicButton_->setEnabled(form_.MusicEnabled());
     ShowChanges(false);
 }
 
@@ -219,21 +221,16 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!activated_) {
         activated_ = true;
         RestoreWindowPosition(*this, settings_);
-        form_.FormShow();
-        Refresh();
+        Handle([this] { form_.FormShow(); });
         // The sound font, the audio output and the clips load once the first frame is up.
         QTimer::singleShot(0, this, [this] {
             effects_.Load();
             // With the music off, the synthesiser waits until the player switches it on.
             if (form_.MusicEnabled() && form_.State().MusicOn && !music_.Start()) {
-                form_.MusicDeviceFailed();
-                Refresh();
+                Handle([this] { form_.MusicDeviceFailed(); });
             }
         });
-        QTimer::singleShot(0, this, [this] {
-            form_.FormActivate();
-            Refresh();
-        });
+        QTimer::singleShot(0, this, [this] { Handle([this] { form_.FormActivate(); }); });
     }
 }
 
@@ -243,6 +240,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    WakeTimer();
     if (!form_.FormCloseQuery()) {
         event->ignore();
         return;
@@ -257,9 +255,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Keyboard preview: the window sees every key before any of its controls.
     if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        form_.FormKeyDown(VirtualKeyCode(*key));
-        Refresh();
+        std::uint16_t key = VirtualKeyCode(*static_cast<QKeyEvent*>(event));
+        Handle([&] { form_.FormKeyDown(key); });
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -285,8 +282,9 @@ void MainWindow::PlayEffect(int n, bool soundOn)
 
 void MainWindow::SetTimerRunning(bool running)
 {
+    timerAsleep_ = false;
     if (running) {
-        timer_.start();
+        timer_.start(MainForm::kTickMs);
     } else {
         timer_.stop();
     }

@@ -47,6 +47,7 @@ public:
 
     MainForm& Form() { return form_; }
     QToolButton* Button(const char* name) const;
+    bool TimerAwake() const { return timer_.isActive(); }
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -76,6 +77,19 @@ private:
     QPixmap GlyphPixmap(const QImage& image) const;
     QToolButton* AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction = false);
     void BuildToolBar();
+    // Hands one event to the shell: first the ticks the sleeping timer skipped, then the
+    // handler, then the displays and buttons follow what it left.
+    template <typename Handler>
+    void Handle(Handler&& handler)
+    {
+        WakeTimer();
+        handler();
+        Refresh();
+    }
+    void Tick();
+    // The timer sleeps while a tick would only count, outside any modal dialog (whose answer
+    // returns into a handler without passing through Handle).
+    void WakeTimer();
     // After every handler: the displays and the buttons show the shell's state.
     void Refresh();
     // Shows what the shell drew since the last call: at once, or with the next paint.
@@ -88,7 +102,11 @@ private:
     PlayArea* playArea_ = nullptr;
     ScoreDisplay* scoreDisplay_ = nullptr;
     QButtonGroup* gameButtons_ = nullptr;
+    QToolButton* soundButton_ = nullptr;
+    QToolButton* musicButton_ = nullptr;
     QTimer timer_;
+    QElapsedTimer sinceTick_;
+    bool timerAsleep_ = false;
     EffectPlayer effects_;
     FluidSynthPlayer music_;
     bool activated_ = false;

@@ -29,8 +29,7 @@ void PlayArea::mousePressEvent(QMouseEvent* event)
                  : event->button() == Qt::MiddleButton ? MiddleButton
                                                        : LeftButton;
     QPoint p = event->position().toPoint();
-    form_.PlayAreaPress(p.x(), p.y(), button);
-    emit handled();
+    emit pressed(p.x(), p.y(), button);
 }
 
 bool PlayArea::event(QEvent* event)

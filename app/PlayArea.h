@@ -13,8 +13,8 @@ public:
     PlayArea(MainForm& form, QWidget* parent);
 
 signals:
-    // A handler ran: the window brings every display up to date.
-    void handled();
+    // A mouse press at play-area point (x, y), for the shell.
+    void pressed(int x, int y, int button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -252,6 +252,23 @@ void MainForm::TimerTimer()
     }
 }
 
+bool MainForm::TickOnlyCounts() const
+{
+    return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn);
+}
+
+void MainForm::PassCountingTicks(std::int64_t ticks)
+{
+    if (ticks <= 0) {
+        return;
+    }
+    // Each half second that went by set the factor back to 1; the time bar stood still.
+    if (state_.TickCounter + ticks >= 10) {
+        state_.TimeFactor = 1.0f;
+    }
+    state_.TickCounter = static_cast<std::int32_t>((state_.TickCounter + ticks) % 10);
+}
+
 void MainForm::FormKeyDown(std::uint16_t key)
 {
     if (state_.GameMode == ModeKavul) {

@@ -36,6 +36,7 @@ class MainForm : public Shell {
 public:
     static constexpr const char* kCaption = "Zinky Plok V1.1";
     static constexpr const char* kHelpFileName = "ZNPL.HLP";
+    static constexpr int kTickMs = 50; // the window's timer calls TimerTimer this often
 
     // programDir ends in a path separator.
     MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir);
@@ -58,6 +59,12 @@ public:
     void SizeBtnMouseDown(int button);
     void dromshapeMouseDown(int button);
     void TimerTimer();
+    // True while a tick would do nothing but count: no KAVUL to move, no time bar running, no
+    // tune to keep playing. A window may then let its timer sleep and pass the ticks it slept
+    // through in one step with PassCountingTicks before it hands on the next event.
+    bool TickOnlyCounts() const;
+    // Exactly what `ticks` calls of TimerTimer do while TickOnlyCounts holds.
+    void PassCountingTicks(std::int64_t ticks);
     void FormKeyDown(std::uint16_t key);
     void HighScoreBtnClick();
     void HelpBtnClick();

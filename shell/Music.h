@@ -22,6 +22,8 @@ public:
     // Every timer tick: while the button is down, an idle player is told to play. False when
     // it could not.
     bool Upkeep(bool down);
+    // Whether Upkeep has anything to look after.
+    bool NeedsUpkeep(bool down) const { return player_ != nullptr && down; }
 
     // The button has just changed: down moves on to the next file, wrapping to the first, and
     // plays it; up pauses. False when the player failed.

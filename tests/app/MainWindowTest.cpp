@@ -46,6 +46,27 @@ TEST_F(MainWindowTest, GameButtonSwitchesTheShellsGame)
     EXPECT_FALSE(window.Button("KavulBtn")->isChecked());
 }
 
+TEST_F(MainWindowTest, TheTimerSleepsWhileTicksOnlyCountAndCatchesUpAtTheNextEvent)
+{
+    settings.Write("common", "tongue", "0");
+    settings.Write("common", "music", "0");
+    settings.Write("common", "mode", "1");
+    MainWindow window(settings, ZP_PROGRAM_DIR);
+    ASSERT_TRUE(window.Create());
+    QTest::qWait(200);
+    EXPECT_FALSE(window.TimerAwake()) << "DROM with the clock stopped";
+
+    window.Form().State().TimeFactor = 0.0f; // as the end of a board leaves it until the next half second
+    QTest::qWait(600);
+    QTest::mouseClick(window.Button("OopsBtn"), Qt::LeftButton);
+    EXPECT_TRUE(window.TimerAwake());
+    EXPECT_EQ(window.Form().State().TimeFactor, 1.0f) << "the half second it slept through has passed";
+
+    QTest::mouseClick(window.Button("KavulBtn"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_TRUE(window.TimerAwake()) << "KAVUL moves at every tick";
+}
+
 TEST(VirtualKeys, ArrowsAndNumericPadMapToTheirCodes)
 {
     EXPECT_EQ(VirtualKeyCode(Qt::Key_Left, Qt::NoModifier), 37);

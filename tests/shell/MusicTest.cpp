@@ -116,6 +116,18 @@ TEST_F(MusicTest, UpkeepPlaysWhileDownRestartsAnEndedPieceAndLeavesAPauseAlone)
     EXPECT_EQ(Told(), (Calls{"stop", "close"})) << "the device is closed at the end";
 }
 
+TEST_F(MusicTest, TicksOnlyCountWhenNoPieceIsKeptPlaying)
+{
+    Runner().Run("start\ngame 1");
+    EXPECT_TRUE(Runner().Form().TickOnlyCounts()) << "the button is down, but there is no music";
+    Put("only.mid");
+    runner_.reset();
+    Runner().Run("start\ngame 1");
+    EXPECT_FALSE(Runner().Form().TickOnlyCounts()) << "an ended piece starts again at a tick";
+    Runner().Run("music off");
+    EXPECT_TRUE(Runner().Form().TickOnlyCounts());
+}
+
 TEST_F(MusicTest, MusicStoredOffOpensTheFirstPieceButPlaysTheNextOneWhenSwitchedOn)
 {
     Put("A.mid");

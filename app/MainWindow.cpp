@@ -189,13 +189,22 @@ void MainWindow::WakeTimer()
 
 void MainWindow::Refresh()
 {
+    // Qt's setters cost even when nothing changes, and KAVUL ticks twenty times a second.
     const ShellState& s = form_.State();
-    if (QAbstractButton* game = gameButtons_->button(s.GameMode)) {
-        game->setChecked(true);
+    if (gameButtons_->checkedId() != s.GameMode) {
+        if (QAbstractButton* game = gameButtons_->button(s.GameMode)) {
+            game->setChecked(true);
+        }
     }
-    soundButton_->setChecked(s.SoundOn);
-    musicButton_->setChecked(s.MusicOn);
-    musicButton_->setEnabled(form_.MusicEnabled());
+    if (soundButton_->isChecked() != s.SoundOn) {
+        soundButton_->setChecked(s.SoundOn);
+    }
+    if (musicButton_->isChecked() != s.MusicOn) {
+        musicButton_->setChecked(s.MusicOn);
+    }
+    if (musicButton_->isEnabled() != form_.MusicEnabled()) {
+        musicButton_->setEnabled(form_.MusicEnabled());
+    }
     ShowChanges(false);
 }
 

@@ -17,7 +17,8 @@ TSplash::TSplash(QWidget* owner, int intervalMs) : QDialog(owner)
     Image1->setGeometry(0, 0, 201, 151);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(EmbeddedImage("splash.bmp")));
-    // The timer keeps ticking after the splash has gone; a tick while it is hidden does nothing.
+    // A tick while the splash is hidden does nothing, so the timer stops once the splash has
+    // been shown and closed: an idle program should not wake every three seconds.
     Timer1.setInterval(intervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TSplash::Click);
     Timer1.start();
@@ -29,6 +30,7 @@ void TSplash::Execute()
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     }
     exec();
+    Timer1.stop();
 }
 
 void TSplash::Click()

@@ -16,6 +16,7 @@ public:
 
     // Shows the splash modally in the middle of the screen until it closes.
     void Execute();
+    bool TimerActive() const { return Timer1.isActive(); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -227,9 +227,11 @@ TEST_F(DialogTest, SplashClosesAtAClickOrByItsTimer)
 {
     TSplash clicked(&main);
     EXPECT_EQ(clicked.size(), QSize(200, 150));
+    EXPECT_TRUE(clicked.TimerActive()) << "counting from its creation";
     WhileOpen([&] { QTest::mouseClick(&clicked, Qt::LeftButton, {}, QPoint(100, 75)); });
     clicked.Execute();
     EXPECT_FALSE(clicked.isVisible());
+    EXPECT_FALSE(clicked.TimerActive()) << "nothing left for it to close";
 
     // No click at all: only the timer can end this showing.
     TSplash waited(&main, 20);

@@ -10,6 +10,7 @@
 #include "games/kavul/Kavul.h"
 #include "games/lopra/Lopra.h"
 #include "games/quarn/Quarn.h"
+#include "scores/HighscoreTable.h"
 
 namespace zp {
 namespace {
@@ -145,6 +146,19 @@ void ScoreDigits(benchmark::State& run)
     }
 }
 BENCHMARK(ScoreDigits);
+
+// One high-score row through the scrambler, as the table stores it and reads it back.
+void ScrambledRowStoredAndRead(benchmark::State& run)
+{
+    const TChiffre chiffre("", 0);
+    HighscoreRow row{"Zinky the Plok player", 123456};
+    for (auto _ : run) {
+        std::optional<HighscoreRow> back = ReadStoredRow(StoredRowText(row, chiffre), chiffre);
+        benchmark::DoNotOptimize(back);
+        ++row.score;
+    }
+}
+BENCHMARK(ScrambledRowStoredAndRead);
 
 } // namespace
 } // namespace zp

@@ -14,13 +14,7 @@ program=${ZP_BUILD_DIR:-$root/build}/bin/zinkyplok
 . "$root/tests/e2e/xsession.sh"
 
 work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+cleanup_at_exit "$work"
 fresh_user "$work"
 start_x "$work" "$work/xvfb.log"
 

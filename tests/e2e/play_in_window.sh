@@ -14,15 +14,8 @@ rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
+cleanup_at_exit "$work"
 fresh_user "$work"
-
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 step=0
 shot() { # name: a screenshot of the whole screen, kept for the record

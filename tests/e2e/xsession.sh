@@ -35,3 +35,16 @@ fresh_user() {
   chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
+
+# cleanup_at_exit WORKDIR: when the script ends, however it ends, the program (app_pid) and the
+# X server (xvfb_pid) are stopped and the work directory goes.
+cleanup_at_exit() {
+  session_work=$1
+  xvfb_pid= app_pid=
+  trap cleanup_session EXIT
+}
+cleanup_session() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$session_work"
+}

@@ -15,6 +15,7 @@
 
 #include "app/FluidSynthPlayer.h"
 #include "app/MainWindow.h"
+#include "tests/support/ScratchFolder.h"
 #include "texts/Messages.h"
 
 namespace zp {
@@ -37,17 +38,10 @@ class DamagedMusic : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("zp-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        for (const char* picture : {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}) {
-            fs::copy_file(fs::path(ZP_PROGRAM_DIR) / picture, dir_ / picture);
-        }
+        folder_.AddGamePictures();
         tune_ = ReadFile(fs::path(ZP_PROGRAM_DIR) / "evening-drift.mid");
         ASSERT_GT(tune_.size(), 64u);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     static int MusicNoticesShown()
     {
@@ -60,7 +54,7 @@ protected:
         return shown;
     }
 
-    fs::path dir_;
+    testing::ScratchFolder folder_{"zp-damaged"};
     std::vector<char> tune_;
 };
 
@@ -86,10 +80,10 @@ TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayG
     };
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
-        WriteFile(dir_ / "tune.mid", d.bytes);
+        WriteFile(folder_.Path() / "tune.mid", d.bytes);
         MemorySettingsStore settings;
         settings.Write("common", "tongue", "0");
-        MainWindow window(settings, dir_.string() + "/");
+        MainWindow window(settings, folder_.ProgramDir());
         ASSERT_TRUE(window.Create()) << "start-up goes on without the music";
         EXPECT_FALSE(window.Form().MusicEnabled());
         EXPECT_FALSE(window.Button("MidiBtn")->isEnabled());
@@ -112,7 +106,7 @@ TEST_F(DamagedMusic, TunesDamagedInsideTheirEventsPlayPauseAndCloseThroughFluidS
 {
     FluidSynthPlayer::Setup setup = FluidSynthPlayer::DefaultSetup();
     setup.drivers = {"file"};
-    setup.outputFile = (dir_ / "out.raw").string();
+    setup.outputFile = (folder_.Path() / "out.raw").string();
     FluidSynthPlayer player(setup);
     ASSERT_TRUE(player.Start());
 
@@ -124,8 +118,8 @@ TEST_F(DamagedMusic, TunesDamagedInsideTheirEventsPlayPauseAndCloseThroughFluidS
             std::size_t at = 22 + random() % (bytes.size() - 22); // inside the first track's events
             bytes[at] = char(random());
         }
-        WriteFile(dir_ / "mutated.mid", bytes);
-        if (!player.Open((dir_ / "mutated.mid").string())) {
+        WriteFile(folder_.Path() / "mutated.mid", bytes);
+        if (!player.Open((folder_.Path() / "mutated.mid").string())) {
             continue;
         }
         ++played;

@@ -17,6 +17,7 @@
 #include "app/EffectPlayer.h"
 #include "app/FluidSynthPlayer.h"
 #include "assets/EmbeddedAssets.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace zp {
 namespace {
@@ -72,27 +73,18 @@ std::vector<char> ShortPiece()
 
 class FluidSynthPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("zp-fluid-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     FluidSynthPlayer::Setup FileOutput() const
     {
         FluidSynthPlayer::Setup setup = FluidSynthPlayer::DefaultSetup();
         setup.drivers = {"file"};
-        setup.outputFile = (dir_ / "out.raw").string();
+        setup.outputFile = (folder_.Path() / "out.raw").string();
         return setup;
     }
 
     std::string Write(const std::string& name, const std::vector<char>& bytes) const
     {
-        std::ofstream(dir_ / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        return (dir_ / name).string();
+        std::ofstream(folder_.Path() / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return (folder_.Path() / name).string();
     }
 
     static std::vector<char> Read(const fs::path& path)
@@ -104,7 +96,7 @@ protected:
     // The loudest 16-bit sample the driver wrote.
     int Peak() const
     {
-        std::vector<char> raw = Read(dir_ / "out.raw");
+        std::vector<char> raw = Read(folder_.Path() / "out.raw");
         int peak = 0;
         for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
             auto sample = std::int16_t(std::uint16_t(std::uint8_t(raw[i])) | std::uint16_t(std::uint8_t(raw[i + 1])) << 8);
@@ -123,7 +115,7 @@ protected:
         return Clock::now() - start;
     }
 
-    fs::path dir_;
+    testing::ScratchFolder folder_{"zp-fluid"};
 };
 
 TEST_F(FluidSynthPlayerTest, ThePiecePlaysToItsEndAndPlayStartsItAgainFromTheBeginning)
@@ -199,7 +191,7 @@ TEST_F(FluidSynthPlayerTest, DamagedFilesAreRefusedAndThePlayerCarriesOn)
         EXPECT_FALSE(player.Open(Write("bad.mid", d.bytes))) << d.name;
         EXPECT_FALSE(player.Play()) << d.name;
     }
-    EXPECT_FALSE(player.Open((dir_ / "missing.mid").string()));
+    EXPECT_FALSE(player.Open((folder_.Path() / "missing.mid").string()));
     EXPECT_TRUE(player.Open(Write("good.mid", piece))) << "a good file after bad ones";
     EXPECT_TRUE(player.Play());
 }
@@ -207,7 +199,7 @@ TEST_F(FluidSynthPlayerTest, DamagedFilesAreRefusedAndThePlayerCarriesOn)
 TEST_F(FluidSynthPlayerTest, WithoutASoundFontNothingPlaysAndNothingBreaks)
 {
     FluidSynthPlayer::Setup setup = FileOutput();
-    setup.soundFonts = {(dir_ / "none.sf2").string()};
+    setup.soundFonts = {(folder_.Path() / "none.sf2").string()};
     FluidSynthPlayer player(setup);
     EXPECT_TRUE(player.Open(Write("short.mid", ShortPiece()))) << "the font is only looked for once the window is up";
     EXPECT_FALSE(player.Start());

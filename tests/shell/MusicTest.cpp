@@ -11,6 +11,7 @@
 
 #include "shell/Settings.h"
 #include "tests/support/ScriptRunner.h"
+#include "tests/support/ScratchFolder.h"
 #include "texts/Messages.h"
 
 namespace zp {
@@ -24,23 +25,16 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("zp-music-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        for (const char* picture : {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}) {
-            fs::copy_file(fs::path(ZP_PROGRAM_DIR) / picture, dir_ / picture);
-        }
+        folder_.AddGamePictures();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    void Put(const std::string& name) { std::ofstream(dir_ / name) << "MThd"; }
+    void Put(const std::string& name) { std::ofstream(folder_.Path() / name) << "MThd"; }
 
     // The names of the music files in the order the file system lists them.
     std::vector<std::string> ListedMusic(const std::set<std::string>& names) const
     {
         std::vector<std::string> order;
-        for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+        for (const fs::directory_entry& e : fs::directory_iterator(folder_.Path())) {
             if (names.count(e.path().filename().string()) != 0) {
                 order.push_back(e.path().filename().string());
             }
@@ -51,7 +45,7 @@ protected:
     testing::ScriptRunner& Runner()
     {
         if (!runner_) {
-            runner_ = std::make_unique<testing::ScriptRunner>(&settings_, dir_.string() + "/");
+            runner_ = std::make_unique<testing::ScriptRunner>(&settings_, folder_.ProgramDir());
         }
         return *runner_;
     }
@@ -69,7 +63,7 @@ protected:
         return std::size_t(std::count(errors.begin(), errors.end(), MusicFailureText(-1)));
     }
 
-    fs::path dir_;
+    testing::ScratchFolder folder_{"zp-music"};
     MemorySettingsStore settings_;
     std::unique_ptr<testing::ScriptRunner> runner_;
 };
@@ -79,7 +73,7 @@ TEST_F(MusicTest, SwitchingMusicOnMovesToTheNextFileInDirectoryOrderAndWraps)
     for (const char* name : {"A.mid", "B.mid", "C.MID", "notes.txt"}) {
         Put(name);
     }
-    fs::create_directory(dir_ / "folder.mid");
+    fs::create_directory(folder_.Path() / "folder.mid");
     std::vector<std::string> order = ListedMusic({"A.mid", "B.mid", "C.MID"});
     ASSERT_EQ(order.size(), 3u);
 

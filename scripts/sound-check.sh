@@ -14,7 +14,7 @@ pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=no \
   -L "module-native-protocol-unix socket=$OUT/pulse.sock auth-anonymous=1" \
   -L "module-null-sink sink_name=zpnull" >/dev/null 2>&1
 sleep 1; PULSE=$(pgrep -n -f "socket=$OUT/pulse.sock"); pactl set-default-sink zpnull
-Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 & XPID=$!
+Xvfb :77 -screen 0 1024x768x24 -noreset >/dev/null 2>&1 & XPID=$!
 export DISPLAY=:77; sleep 1
 parec -d zpnull.monitor --format=s16le --rate=44100 --channels=2 --raw --latency-msec=20 > $OUT/rec.raw & RPID=$!
 $BIN > $OUT/prog.log 2>&1 & PROG=$!

@@ -42,7 +42,8 @@ has_window() { [ -n "$(windows_of_size "$1")" ]; }
 no_window() { [ -z "$(windows_of_size "$1")" ]; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 
-wait_until 60 "the main window" has_window 500x366
+wait_until 60 "the main window" eval 'has_window 500x366 || ! alive'
+alive || fail "the program ended before its window showed"
 main=$(windows_of_size 500x366 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 shot first-start

@@ -3,6 +3,11 @@
 
 fail() {
   echo "FAIL: $*" >&2
+  local log
+  # What the program and the X server said is often the whole story of a failure on another machine.
+  for log in {"${out:-}","${session_work:-}"}/{program,xvfb}.log; do
+    [ -s "$log" ] && { echo "--- last lines of $log:" >&2; tail -n 40 "$log" >&2; }
+  done
   [ -n "${out:-}" ] && import -window root "$out/failure.png" 2>/dev/null && echo "screenshots kept in $out" >&2
   exit 1
 }
@@ -19,9 +24,12 @@ wait_until() {
 }
 
 # start_x WORKDIR LOG: a private X server on a free display; sets DISPLAY and xvfb_pid.
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects during the reset is turned away. The polling xdotool calls come and go before the
+# program has connected, which made the program fail to start now and then.
 start_x() {
   exec 3>"$1/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$2" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$2" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   wait_until 30 "the X server" test -s "$1/display"

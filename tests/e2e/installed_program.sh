@@ -29,4 +29,4 @@ app_pid=$!
 main_window() { xdotool search --onlyvisible --pid "$app_pid" --name '^Zinky Plok V1\.1$' >/dev/null 2>&1; }
 running() { kill -0 "$app_pid" 2>/dev/null; }
 wait_until 60 "the installed program's window" eval 'main_window || ! running'
-running || fail "the installed program ended: $(cat "$work/program.log")"
+running || fail "the installed program ended"

@@ -29,7 +29,7 @@ for mode in 0 1 2 3; do
   printf '[common]\ntongue=0\nmode=%s\nmusic=0\n' "$mode" >"$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini"
   "$program" >"$work/program.log" 2>&1 &
   app_pid=$!
-  wait_until 30 "the main window" has_main_window
+  wait_for_program 30 "the main window" has_main_window
   window=$(main_window)
   sleep 2 # the splash goes by itself
   xdotool windowfocus --sync "$window" # real key presses (XTEST) go to the focused window

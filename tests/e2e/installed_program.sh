@@ -27,6 +27,4 @@ cd "$work/elsewhere"
 "$prefix/bin/zinkyplok" >"$work/program.log" 2>&1 &
 app_pid=$!
 main_window() { xdotool search --onlyvisible --pid "$app_pid" --name '^Zinky Plok V1\.1$' >/dev/null 2>&1; }
-running() { kill -0 "$app_pid" 2>/dev/null; }
-wait_until 60 "the installed program's window" eval 'main_window || ! running'
-running || fail "the installed program ended"
+wait_for_program 60 "the installed program's window" main_window

@@ -40,10 +40,8 @@ windows_of_size() {
 }
 has_window() { [ -n "$(windows_of_size "$1")" ]; }
 no_window() { [ -z "$(windows_of_size "$1")" ]; }
-alive() { kill -0 "$app_pid" 2>/dev/null; }
 
-wait_until 60 "the main window" eval 'has_window 500x366 || ! alive'
-alive || fail "the program ended before its window showed"
+wait_for_program 60 "the main window" has_window 500x366
 main=$(windows_of_size 500x366 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 shot first-start
@@ -147,7 +145,7 @@ wait_until 30 "the end-game question" has_window 250x125
 shot end-question
 question=$(windows_of_size 250x125 | head -n1)
 xdotool mousemove --window "$question" 127 101 click 1 # Yes
-wait_until 30 "the program to end" eval '! alive'
+wait_until 30 "the program to end" eval '! app_alive'
 app_pid=
 ini=$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini
 [ -f "$ini" ] || fail "no settings file at $ini"

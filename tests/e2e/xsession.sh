@@ -23,6 +23,20 @@ wait_until() {
   done
 }
 
+# app_alive: the program started as app_pid is still running.
+app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# wait_for_program SECONDS DESCRIPTION COMMAND...: like wait_until, but fails at once when the
+# program ends first, instead of waiting out the limit.
+wait_for_program() {
+  local limit=$1 what=$2
+  shift 2
+  awaited=("$@")
+  wait_until "$limit" "$what" awaited_or_program_ended
+  app_alive || fail "the program ended while waiting for $what"
+}
+awaited_or_program_ended() { "${awaited[@]}" || ! app_alive; }
+
 # start_x WORKDIR LOG: a private X server on a free display; sets DISPLAY and xvfb_pid.
 # -noreset: by default the server resets whenever its last client leaves, and a client that
 # connects during the reset is turned away. The polling xdotool calls come and go before the

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/FluidSynthPlayer.h"
+#include "frontends/qt/FluidSynthPlayer.h"
 #include "fuzz/FuzzCheck.h"
 
 using zp::fuzz::Require;

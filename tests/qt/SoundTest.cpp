@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/EffectPlayer.h"
-#include "app/FluidSynthPlayer.h"
+#include "frontends/qt/EffectPlayer.h"
+#include "frontends/qt/FluidSynthPlayer.h"
 #include "assets/EmbeddedAssets.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,5 +1,5 @@
 // Embedded pictures as Qt images.
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 
 #include "assets/EmbeddedAssets.h"
 

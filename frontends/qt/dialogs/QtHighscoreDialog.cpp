@@ -1,5 +1,5 @@
 // The high-score dialog's window: layout, painting and the modal run.
-#include "scores/QtHighscoreDialog.h"
+#include "frontends/qt/dialogs/QtHighscoreDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
 

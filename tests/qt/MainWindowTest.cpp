@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/MainWindow.h"
-#include "app/VirtualKeys.h"
+#include "frontends/qt/MainWindow.h"
+#include "frontends/qt/VirtualKeys.h"
 
 namespace zp {
 namespace {

@@ -1,10 +1,10 @@
 // Positions follow the tool bar's layout, relative to the bevel at (275, 4).
-#include "app/ScoreDisplay.h"
+#include "frontends/qt/ScoreDisplay.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 
 namespace zp {
 namespace {

@@ -1,7 +1,7 @@
 // The dialogs' fonts, background and placement.
-#include "dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogLook.h"
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 
 namespace zp {
 

@@ -1,11 +1,11 @@
 // The splash window: a borderless picture on top of everything.
-#include "dialogs/Splash.h"
+#include "frontends/qt/dialogs/Splash.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 
 namespace zp {
 

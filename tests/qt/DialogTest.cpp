@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/DialogLook.h"
-#include "dialogs/MessageDialogs.h"
-#include "dialogs/Splash.h"
-#include "dialogs/TongueDlg.h"
+#include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/MessageDialogs.h"
+#include "frontends/qt/dialogs/Splash.h"
+#include "frontends/qt/dialogs/TongueDlg.h"
 
 namespace zp {
 namespace {

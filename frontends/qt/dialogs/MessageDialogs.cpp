@@ -1,13 +1,13 @@
 // The message dialogs' common window and the four members of the family.
-#include "dialogs/MessageDialogs.h"
+#include "frontends/qt/dialogs/MessageDialogs.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 #include "core/GameState.h"
-#include "dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogLook.h"
 
 namespace zp {
 namespace {

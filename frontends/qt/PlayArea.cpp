@@ -1,12 +1,12 @@
 // Presses are routed through the shell's hot zones; tooltips come from the zone under the mouse.
-#include "app/PlayArea.h"
+#include "frontends/qt/PlayArea.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 
 namespace zp {
 

@@ -13,8 +13,8 @@
 #include <random>
 #include <thread>
 
-#include "app/FluidSynthPlayer.h"
-#include "app/MainWindow.h"
+#include "frontends/qt/FluidSynthPlayer.h"
+#include "frontends/qt/MainWindow.h"
 #include "tests/support/ScratchFolder.h"
 #include "texts/Messages.h"
 

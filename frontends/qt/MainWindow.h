@@ -12,11 +12,11 @@
 #include <array>
 #include <memory>
 
-#include "app/DialogSet.h"
-#include "app/EffectPlayer.h"
-#include "app/FluidSynthPlayer.h"
-#include "app/PlayArea.h"
-#include "app/ScoreDisplay.h"
+#include "frontends/qt/DialogSet.h"
+#include "frontends/qt/EffectPlayer.h"
+#include "frontends/qt/FluidSynthPlayer.h"
+#include "frontends/qt/PlayArea.h"
+#include "frontends/qt/ScoreDisplay.h"
 #include "core/SettingsStore.h"
 #include "shell/Frontend.h"
 #include "shell/MainForm.h"

@@ -1,5 +1,5 @@
 // The stored window position through Qt: the outer frame, on the virtual desktop.
-#include "app/WindowPlacement.h"
+#include "frontends/qt/WindowPlacement.h"
 
 #include <QScreen>
 

@@ -1,9 +1,9 @@
 // The about box.
-#include "dialogs/AboutBox.h"
+#include "frontends/qt/dialogs/AboutBox.h"
 
 #include <QPainter>
 
-#include "dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogLook.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {

@@ -1,11 +1,11 @@
 // The help window.
-#include "dialogs/HelpWindow.h"
+#include "frontends/qt/dialogs/HelpWindow.h"
 
 #include <QFileInfo>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/BitmapImage.h"
+#include "frontends/qt/BitmapImage.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {

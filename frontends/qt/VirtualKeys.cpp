@@ -1,5 +1,5 @@
 // The mapping from Qt keys to virtual-key codes.
-#include "app/VirtualKeys.h"
+#include "frontends/qt/VirtualKeys.h"
 
 namespace zp {
 

@@ -1,5 +1,5 @@
 // The window's layout, its event plumbing and its side of the shell services.
-#include "app/MainWindow.h"
+#include "frontends/qt/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/BitmapImage.h"
-#include "app/WindowPlacement.h"
-#include "app/VirtualKeys.h"
+#include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/WindowPlacement.h"
+#include "frontends/qt/VirtualKeys.h"
 
 namespace zp {
 

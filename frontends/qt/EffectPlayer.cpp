@@ -4,7 +4,7 @@
 // (QSoundEffect) lost the start of every clip, and a clip under about 100 ms never sounded. The
 // thread is its own because the games' Delay blocks the window's thread during animations,
 // exactly when their effects sound.
-#include "app/EffectPlayer.h"
+#include "frontends/qt/EffectPlayer.h"
 
 #include <pulse/simple.h>
 

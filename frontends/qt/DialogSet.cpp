@@ -1,15 +1,15 @@
 // The window's side of the shell's dialog calls: each goes to its one dialog.
-#include "app/DialogSet.h"
+#include "frontends/qt/DialogSet.h"
 
 #include <QMessageBox>
 
 #include "core/GameState.h"
-#include "dialogs/AboutBox.h"
-#include "dialogs/HelpWindow.h"
-#include "dialogs/MessageDialogs.h"
-#include "dialogs/Splash.h"
-#include "dialogs/TongueDlg.h"
-#include "scores/QtHighscoreDialog.h"
+#include "frontends/qt/dialogs/AboutBox.h"
+#include "frontends/qt/dialogs/HelpWindow.h"
+#include "frontends/qt/dialogs/MessageDialogs.h"
+#include "frontends/qt/dialogs/Splash.h"
+#include "frontends/qt/dialogs/TongueDlg.h"
+#include "frontends/qt/dialogs/QtHighscoreDialog.h"
 
 namespace zp {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "dialogs/HelpWindow.h"
+#include "frontends/qt/dialogs/HelpWindow.h"
 
 namespace zp {
 namespace {

@@ -1,6 +1,6 @@
 // Music through libfluidsynth, with the file checks FluidSynth would otherwise make on its own
 // audio thread, where a failure goes unnoticed and comes back at every attempt to play.
-#include "app/FluidSynthPlayer.h"
+#include "frontends/qt/FluidSynthPlayer.h"
 
 #include <dlfcn.h>
 #include <fluidsynth.h>

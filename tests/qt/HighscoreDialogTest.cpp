@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "scores/QtHighscoreDialog.h"
+#include "frontends/qt/dialogs/QtHighscoreDialog.h"
 
 namespace zp {
 namespace {

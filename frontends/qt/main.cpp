@@ -1,7 +1,7 @@
 // zinkyplok: the program entry. It takes no command-line arguments.
 #include <QApplication>
 
-#include "app/MainWindow.h"
+#include "frontends/qt/MainWindow.h"
 #include "settings/IniSettingsStore.h"
 
 int main(int argc, char** argv)

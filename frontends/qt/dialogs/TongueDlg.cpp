@@ -1,10 +1,10 @@
 // The language dialog: two big buttons, each in its own language.
-#include "dialogs/TongueDlg.h"
+#include "frontends/qt/dialogs/TongueDlg.h"
 
 #include <QKeyEvent>
 
-#include "app/BitmapImage.h"
-#include "dialogs/DialogLook.h"
+#include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/dialogs/DialogLook.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {

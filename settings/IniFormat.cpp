@@ -299,6 +299,13 @@ bool IniFile::Set(std::string_view section, std::string_view name, std::string_v
     return true;
 }
 
+bool IniFile::HasSection(std::string_view section) const
+{
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
+        return line.kind == Line::Kind::Section && SameName(line.name, section);
+    });
+}
+
 std::string IniFile::Text() const
 {
     std::string text;

@@ -35,6 +35,9 @@ public:
     // False when the value was already stored exactly so (then nothing changed).
     bool Set(std::string_view section, std::string_view name, std::string_view value);
 
+    // True when a good header of the section stands in the file.
+    bool HasSection(std::string_view section) const;
+
     std::string Text() const;
 
 private:

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -94,19 +96,21 @@ bool LockExclusive(int fd)
 }
 
 // The new file is complete and on disk before it takes the old one's name, so the name always
-// stands for a whole file: the old one or the new one.
+// stands for a whole file: the old one or the new one. The new file has one fixed name, used only
+// under the lock, so an interrupted write leaves at most one behind, and the next write replaces it.
 bool ReplaceFile(const fs::path& target, const std::string& text, std::optional<mode_t> mode)
 {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
+    std::string temporaryPath = (target.parent_path() / ("." + target.filename().string() + ".new")).string();
+    ::unlink(temporaryPath.c_str());
+    Descriptor temporary(::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (temporary.Get() < 0) {
         return false;
     }
-    Descriptor temporary(fd);
-    bool written = WriteAll(fd, text) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0 &&
-                   temporary.Close() && ::rename(pattern.c_str(), target.c_str()) == 0;
+    bool written = WriteAll(temporary.Get(), text) && (!mode || ::fchmod(temporary.Get(), *mode) == 0) &&
+                   ::fsync(temporary.Get()) == 0 && temporary.Close() &&
+                   ::rename(temporaryPath.c_str(), target.c_str()) == 0;
     if (!written) {
-        ::unlink(pattern.c_str());
+        ::unlink(temporaryPath.c_str());
         return false;
     }
     // The rename itself lasts only once the directory is on disk too.
@@ -117,9 +121,102 @@ bool ReplaceFile(const fs::path& target, const std::string& text, std::optional<
     return true;
 }
 
+// Earlier versions named their new files ".V1.ini.XXXXXX" and left them behind when interrupted.
+void RemoveOldLeftovers(const fs::path& target)
+{
+    std::string prefix = "." + target.filename().string() + ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+        std::string name = entry.path().filename().string();
+        bool leftover = name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+                        std::all_of(name.begin() + long(prefix.size()), name.end(),
+                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        if (leftover && entry.is_regular_file(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+// Where the file really lives: the path itself, or where its link points. Nothing when a link
+// points into a folder that does not exist (an unmounted drive) or round in a loop: writing a
+// plain file in its place would abandon what the link stands for.
+std::optional<fs::path> WriteTarget(const std::string& path)
+{
+    fs::path target = path;
+    if (!target.has_parent_path()) {
+        target = fs::path(".") / target;
+    }
+    bool followed = false;
+    for (int hops = 0;; ++hops) {
+        std::error_code error;
+        fs::file_status status = fs::symlink_status(target, error);
+        if (status.type() == fs::file_type::not_found) {
+            break;
+        }
+        if (error) {
+            return std::nullopt;
+        }
+        if (!fs::is_symlink(status)) {
+            break;
+        }
+        if (hops == 40) {
+            return std::nullopt;
+        }
+        fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+        followed = true;
+    }
+    std::error_code error;
+    if (followed && !fs::is_directory(target.parent_path(), error)) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The changes of one transaction, made to the file as read under the lock.
+class FileEdit : public SettingsEdit {
+public:
+    explicit FileEdit(IniFile& file) : file_(file) {}
+    std::optional<std::string> Read(const std::string& section, const std::string& name) const override
+    {
+        return file_.Get(section, name);
+    }
+    void Write(const std::string& section, const std::string& name, const std::string& value) override
+    {
+        changed_ = file_.Set(section, name, value) || changed_;
+    }
+    bool Changed() const { return changed_; }
+
+private:
+    IniFile& file_;
+    bool changed_ = false;
+};
+
 } // namespace
 
-IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path)) {}
+IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path))
+{
+    std::string text;
+    switch (ReadWhole(path_, text)) {
+    case FileRead::Missing:
+        break;
+    case FileRead::Unreadable:
+        problem_ = StoreProblem::Unreadable;
+        break;
+    case FileRead::Read:
+        file_ = IniFile::Parse(text);
+        // Text in which neither section can be found is not ours to rewrite: line ends of another
+        // kind, another encoding, or another program's file.
+        bool hasContent = text.find_first_not_of(" \t\r\n") != std::string::npos;
+        if (hasContent && !file_.HasSection("common") && !file_.HasSection("highscore")) {
+            problem_ = StoreProblem::Damaged;
+        }
+        break;
+    }
+}
 
 std::string IniSettingsStore::DefaultPath()
 {
@@ -140,33 +237,24 @@ std::string IniSettingsStore::DefaultPath()
 
 std::optional<std::string> IniSettingsStore::Read(const std::string& section, const std::string& name) const
 {
-    std::string text;
-    // A file being replaced is never half there, so reading needs no lock.
-    if (ReadWhole(path_, text) != FileRead::Read) {
-        return std::nullopt;
-    }
-    return IniFile::Parse(text).Get(section, name);
+    return file_.Get(section, name);
 }
 
-bool IniSettingsStore::Write(const std::string& section, const std::string& name, const std::string& value)
+bool IniSettingsStore::Transact(const std::function<void(SettingsEdit&)>& change)
 {
+    if (problem_) {
+        return false;
+    }
+    std::optional<fs::path> target = WriteTarget(path_);
+    if (!target) {
+        return false;
+    }
     std::error_code error;
-    fs::path target = path_;
-    if (!target.has_parent_path()) {
-        target = fs::path(".") / target;
-    }
-    // A settings file kept elsewhere behind a link stays there.
-    if (fs::is_symlink(target, error)) {
-        target = fs::weakly_canonical(target, error);
-        if (error) {
-            return false;
-        }
-    }
-    fs::create_directories(target.parent_path(), error);
+    fs::create_directories(target->parent_path(), error);
     if (error) {
         return false;
     }
-    std::string lockPath = target.string() + ".lock";
+    std::string lockPath = target->string() + ".lock";
     Descriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.Get() < 0 || !LockExclusive(lock.Get())) {
         return false;
@@ -174,20 +262,26 @@ bool IniSettingsStore::Write(const std::string& section, const std::string& name
 
     // Read again under the lock: another running copy may have written since.
     std::string text;
-    FileRead read = ReadWhole(target.string(), text);
+    FileRead read = ReadWhole(target->string(), text);
     if (read == FileRead::Unreadable) {
         return false;
     }
     IniFile file = IniFile::Parse(text);
-    if (!file.Set(section, name, value)) {
-        return true;
+    FileEdit edit(file);
+    change(edit);
+    if (edit.Changed()) {
+        std::optional<mode_t> mode;
+        struct stat info {};
+        if (read == FileRead::Read && ::stat(target->c_str(), &info) == 0) {
+            mode = info.st_mode & 07777;
+        }
+        if (!ReplaceFile(*target, file.Text(), mode)) {
+            return false;
+        }
+        RemoveOldLeftovers(*target);
     }
-    std::optional<mode_t> mode;
-    struct stat info {};
-    if (read == FileRead::Read && ::stat(target.c_str(), &info) == 0) {
-        mode = info.st_mode & 07777;
-    }
-    return ReplaceFile(target, file.Text(), mode);
+    file_ = std::move(file);
+    return true;
 }
 
 } // namespace zp

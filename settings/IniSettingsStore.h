@@ -7,28 +7,32 @@
 #include <string>
 
 #include "core/SettingsStore.h"
+#include "settings/IniFormat.h"
 
 namespace zp {
 
 class IniSettingsStore : public SettingsStore {
 public:
+    // Reads the file once; a missing file reads as empty, and nothing is created.
     explicit IniSettingsStore(std::string path);
 
     // $XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini, else ~/.config/ZinkyGames/ZinkyPlok/V1.ini.
     static std::string DefaultPath();
 
-    // Reads the file as it is now; a missing or unreadable file reads as empty, and nothing is
-    // created.
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
-    // Under the lock: reads the file again, changes the one value, and replaces the file by a
-    // complete new one. A file that exists but cannot be read is left alone (false).
-    bool Write(const std::string& section, const std::string& name, const std::string& value) override;
+    // Under the lock: reads the file again, applies the changes, and replaces the file by one
+    // complete new one. A file that exists but cannot be read is left alone (false), and so is a
+    // link that points nowhere.
+    bool Transact(const std::function<void(SettingsEdit&)>& change) override;
     std::string Location() const override { return path_; }
+    std::optional<StoreProblem> Problem() const override { return problem_; }
 
     const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
+    IniFile file_;
+    std::optional<StoreProblem> problem_;
 };
 
 } // namespace zp

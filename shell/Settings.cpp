@@ -64,11 +64,12 @@ bool WriteSettings(SettingsStore& store, const Settings& s)
         {"music", s.music ? 1 : 0},
         {"tongue", s.tongue},
     };
-    bool ok = true;
-    for (const auto& [name, value] : values) {
-        ok = store.Write(kCommonSection, name, std::to_string(value)) && ok;
-    }
-    return ok;
+    // All together, so that a crash or a full disk never leaves half the new settings stored.
+    return store.Transact([&](SettingsEdit& edit) {
+        for (const auto& [name, value] : values) {
+            edit.Write(kCommonSection, name, std::to_string(value));
+        }
+    });
 }
 
 } // namespace zp

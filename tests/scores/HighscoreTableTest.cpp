@@ -201,7 +201,7 @@ TEST_F(HighscoreTableTest, DamagedRowsShowEmptyAndStayUntilOk)
 TEST_F(HighscoreTableTest, AFailedWriteIsReported)
 {
     struct FullStore : MemorySettingsStore {
-        bool Write(const std::string&, const std::string&, const std::string&) override { return false; }
+        bool Transact(const std::function<void(SettingsEdit&)>&) override { return false; }
     } full;
     HighscoreTable table(full, chiffre);
     ASSERT_TRUE(table.ShowModal("t02", -5));

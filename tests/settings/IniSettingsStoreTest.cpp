@@ -152,8 +152,9 @@ TEST_F(IniSettingsStoreTest, TwoCopiesWritingTheSameFileKeepEachOthersValues)
     ASSERT_TRUE(first.Write("highscore", "t020", "A"));
     ASSERT_TRUE(second.Write("highscore", "g110", "B"));
     ASSERT_TRUE(first.Write("common", "mode", "2"));
+    EXPECT_EQ(first.Read("highscore", "g110"), "B") << "a transaction reads the file again";
     EXPECT_EQ(second.Read("highscore", "t020"), "A");
-    EXPECT_EQ(first.Read("highscore", "g110"), "B");
+    EXPECT_EQ(second.Read("common", "mode"), std::nullopt) << "between transactions, a copy reads what it last saw";
 
     // At the same time: every write re-reads the file under the lock, so none is lost.
     auto writer = [&](char who) {
@@ -166,9 +167,10 @@ TEST_F(IniSettingsStoreTest, TwoCopiesWritingTheSameFileKeepEachOthersValues)
     std::thread b(writer, 'b');
     a.join();
     b.join();
+    IniSettingsStore after(path);
     for (char who : {'a', 'b'}) {
         for (int i = 0; i < 25; ++i) {
-            EXPECT_EQ(first.Read("race", std::string(1, who) + std::to_string(i)), "x") << who << i;
+            EXPECT_EQ(after.Read("race", std::string(1, who) + std::to_string(i)), "x") << who << i;
         }
     }
 }

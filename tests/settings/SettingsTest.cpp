@@ -70,14 +70,32 @@ TEST(Settings, WritesEveryValueInItsOrder)
 {
     struct RecordingStore : MemorySettingsStore {
         std::vector<std::string> written;
-        bool Write(const std::string& section, const std::string& name, const std::string& value) override
+        int transactions = 0;
+        bool Transact(const std::function<void(SettingsEdit&)>& change) override
         {
-            written.push_back(section + "/" + name + "=" + value);
-            return MemorySettingsStore::Write(section, name, value);
+            ++transactions;
+            return MemorySettingsStore::Transact([&](SettingsEdit& edit) {
+                struct Recording : SettingsEdit {
+                    Recording(SettingsEdit& inner, std::vector<std::string>& written) : inner(inner), written(written) {}
+                    std::optional<std::string> Read(const std::string& section, const std::string& name) const override
+                    {
+                        return inner.Read(section, name);
+                    }
+                    void Write(const std::string& section, const std::string& name, const std::string& value) override
+                    {
+                        written.push_back(section + "/" + name + "=" + value);
+                        inner.Write(section, name, value);
+                    }
+                    SettingsEdit& inner;
+                    std::vector<std::string>& written;
+                } recording(edit, written);
+                change(recording);
+            });
         }
     } store;
     Settings s{-1, 3, {1, 4, 5, 7, 8}, false, true};
     EXPECT_TRUE(WriteSettings(store, s));
+    EXPECT_EQ(store.transactions, 1) << "stored all together";
     EXPECT_EQ(store.written, (std::vector<std::string>{"common/mode=3", "common/tmode=1", "common/gmode=4",
                                                        "common/gcmode=5", "common/imode=7", "common/smode=8",
                                                        "common/sound=0", "common/music=1", "common/tongue=-1"}));

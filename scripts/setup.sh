@@ -10,7 +10,7 @@ packages=(
   pulseaudio pulseaudio-utils sox bc
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool imagemagick x11-utils openbox
+  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
   lintian
 )
 

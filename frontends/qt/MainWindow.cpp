@@ -252,6 +252,12 @@ bool MainWindow::event(QEvent* event)
     case QEvent::WindowStateChange:
         if (isVisible() && !isMinimized()) {
             normalFrame_ = frameGeometry();
+            // The restore had to guess the frame; once the window manager has drawn it, the
+            // frame is pulled inside the screen's edges once more.
+            if (!frameKnown_ && normalFrame_.size() != size()) {
+                frameKnown_ = true;
+                KeepFrameOnScreen(*this);
+            }
         }
         break;
     default:

@@ -112,6 +112,7 @@ private:
     FluidSynthPlayer music_;
     bool activated_ = false;
     QRect normalFrame_; // the frame while the window was last shown neither minimised nor hidden
+    bool frameKnown_ = false; // the window manager has drawn the window's frame
     bool closing_ = false;
 };
 

@@ -31,6 +31,15 @@ void RestoreWindowPosition(QWidget& window, const SettingsStore& store)
     }
 }
 
+void KeepFrameOnScreen(QWidget& window)
+{
+    QRect f = window.frameGeometry();
+    WindowRect placed = PlaceOnScreens(f.x(), f.y(), f.width(), f.height(), ScreenAreas());
+    if (placed.left != f.x() || placed.top != f.y()) {
+        window.move(placed.left, placed.top);
+    }
+}
+
 void SaveWindowPosition(const QWidget& window, const QRect& normalFrame, SettingsStore& store)
 {
     int show = window.isMinimized() ? ShowMinimised : window.isMaximized() ? ShowMaximised : ShowNormal;

@@ -20,6 +20,10 @@ std::vector<WindowRect> ScreenAreas();
 // frame's: the window manager puts its frame there rather than the inside of the window.
 void RestoreWindowPosition(QWidget& window, const SettingsStore& store);
 
+// Moves a shown window whose frame crosses the desktop's right or bottom edge, or whose title bar
+// is out of reach, back onto a screen.
+void KeepFrameOnScreen(QWidget& window);
+
 // Stores the window's frame rectangle, `normalFrame`, and its show state. A store that cannot be
 // written is not worth a message at this point: the window is already gone from the screen.
 void SaveWindowPosition(const QWidget& window, const QRect& normalFrame, SettingsStore& store);

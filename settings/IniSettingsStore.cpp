@@ -52,7 +52,8 @@ FileRead ReadWhole(const std::string& path, std::string& text)
     text.clear();
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+        // A plain file where a folder of the path should be: the settings are not there either.
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -238,6 +239,15 @@ std::string IniSettingsStore::DefaultPath()
 std::optional<std::string> IniSettingsStore::Read(const std::string& section, const std::string& name) const
 {
     return file_.Get(section, name);
+}
+
+void IniSettingsStore::Reload()
+{
+    std::string text;
+    // A file being replaced is never half there, so reading needs no lock.
+    if (!problem_ && ReadWhole(path_, text) != FileRead::Unreadable) {
+        file_ = IniFile::Parse(text);
+    }
 }
 
 bool IniSettingsStore::Transact(const std::function<void(SettingsEdit&)>& change)

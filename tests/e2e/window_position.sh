@@ -56,10 +56,11 @@ start_program() {
   wait_for_program 60 "the main window" has_main_window
   main=$(main_window | sed -n 1p)
   wait_for_program 30 "the window manager's frame" framed
-  if has_window 200x150; then # the splash goes at a click
-    xdotool mousemove --window "$(windows_of_size 200x150 | sed -n 1p)" 100 75 click 1
-    wait_until 30 "the splash to close" no_window 200x150
-  fi
+  # The splash goes at a click, or by itself after three seconds: it may be gone before the click.
+  local splash
+  splash=$(windows_of_size 200x150 | sed -n 1p)
+  [ -z "$splash" ] || xdotool mousemove --window "$splash" 100 75 click 1 2>/dev/null || true
+  wait_until 30 "the splash to close" no_window 200x150
 }
 # close_program [minimised]: the exit button, or the window manager's close while minimised; Yes.
 close_program() {

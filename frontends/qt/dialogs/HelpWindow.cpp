@@ -14,7 +14,7 @@ namespace {
 
 constexpr QSize kPreferredSize(520, 560);
 // Narrower than this, the help text would wrap after every few words.
-constexpr int kLeastWidth = 320;
+constexpr int kLeastWidth = 300;
 
 } // namespace
 

@@ -73,7 +73,7 @@ public:
     void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string&, const std::string& topic) override { helpTopic = topic; }
     void CloseHelp() override {}
-    void OpenHomePage(const std::string&) override {}
+    bool OpenHomePage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
 };
 

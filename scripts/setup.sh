@@ -10,7 +10,8 @@ packages=(
   pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+  lintian
 )
 
 missing=()

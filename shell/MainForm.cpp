@@ -2,6 +2,8 @@
 #include "shell/MainForm.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
@@ -350,7 +352,6 @@ void MainForm::InfoBtnClick()
 namespace {
 
 constexpr const char* kHomePageValue = "homepage";
-constexpr const char* kDefaultHomePage = "https://zinkygames.example/";
 
 // Only a web address goes to the desktop: a stored value must never make it open a local file or
 // start a program.
@@ -369,12 +370,45 @@ bool IsWebAddress(const std::string& address)
     return true;
 }
 
+// The file: address of a local path; every byte but the unreserved ones and '/' percent-encoded.
+std::string FileAddress(const std::string& path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            address += char(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address;
+}
+
 } // namespace
 
 void MainForm::ZinkyBtnClick()
 {
     std::optional<std::string> stored = settings_.Read(kCommonSection, kHomePageValue);
-    frontend_.OpenHomePage(stored && IsWebAddress(*stored) ? *stored : kDefaultHomePage);
+    std::string address;
+    if (stored && IsWebAddress(*stored)) {
+        address = *stored;
+    } else {
+        std::error_code error;
+        std::string page = programDir_ + kHomePageFileName;
+        if (!std::filesystem::is_regular_file(page, error)) {
+            frontend_.ShowNotice(HomePageFailureText(state_.Language, page));
+            return;
+        }
+        address = FileAddress(page);
+    }
+    if (!frontend_.OpenHomePage(address)) {
+        frontend_.ShowNotice(HomePageFailureText(state_.Language, address));
+    }
 }
 
 void MainForm::TongueBtnClick()

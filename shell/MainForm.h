@@ -36,6 +36,8 @@ class MainForm : public Shell {
 public:
     static constexpr const char* kCaption = "Zinky Plok V1.1";
     static constexpr const char* kHelpFileName = "ZNPL.HLP";
+    // Our own home page, beside the help: opened unless a web address is stored as `homepage`.
+    static constexpr const char* kHomePageFileName = "homepage.html";
     static constexpr int kTickMs = 50; // the window's timer calls TimerTimer this often
 
     // programDir ends in a path separator.

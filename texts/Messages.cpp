@@ -16,6 +16,14 @@ std::string PictureMissingText(std::int32_t language, const std::string& fileNam
                               : "The picture " + fileName + " is missing or damaged. The game stays as it was.";
 }
 
+std::string HomePageFailureText(std::int32_t language, const std::string& address)
+{
+    return IsGerman(language) ? "Die Seite " + address + " lässt sich nicht öffnen: Es fehlt ein Web-Browser "
+                                "oder die Seite selbst."
+                              : "The page " + address + " cannot be opened: a web browser or the page itself "
+                                "is missing.";
+}
+
 std::string SettingsNotSavedText(std::int32_t language, const std::string& location)
 {
     if (IsGerman(language)) {

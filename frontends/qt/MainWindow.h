@@ -65,12 +65,13 @@ public:
     void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string& helpFile, const std::string& topic) override;
     void CloseHelp() override;
-    void OpenHomePage(const std::string& address) override;
+    bool OpenHomePage(const std::string& address) override;
     void ApplyTexts(const MainTexts& texts) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +111,8 @@ private:
     EffectPlayer effects_;
     FluidSynthPlayer music_;
     bool activated_ = false;
+    QRect normalFrame_; // the frame while the window was last shown neither minimised nor hidden
+    bool frameKnown_ = false; // the window manager has drawn the window's frame
     bool closing_ = false;
 };
 

@@ -28,19 +28,6 @@ start_x "$work" "$out/xvfb.log"
 "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
 
-# Visible top-level windows of the program with the given client size (WxH).
-windows_of_size() {
-  local size=$1 id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
-    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
-        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
-      echo "$id"
-    fi
-  done
-}
-has_window() { [ -n "$(windows_of_size "$1")" ]; }
-no_window() { [ -z "$(windows_of_size "$1")" ]; }
-
 wait_for_program 60 "the main window" has_window 500x366
 main=$(windows_of_size 500x366 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MusicProblem.h"
+
 namespace zp {
 
 // Start-up could not create its pictures: the program ends after this message.
@@ -19,8 +21,11 @@ std::string SettingsNotSavedText(std::int32_t language, const std::string& locat
 // OK in the high-score dialog could not store the table.
 std::string HighscoresNotSavedText(std::int32_t language, const std::string& location);
 
-// The music cannot be played (no sound font, no sound device or a damaged MIDI file): the
-// music button is switched off for the rest of the run. Shown once.
-std::string MusicFailureText(std::int32_t language);
+// The music cannot be played, for the reason given (fileName: the music file concerned); the
+// music button is switched off for the rest of the run. Shown once for each reason.
+std::string MusicFailureText(std::int32_t language, MusicProblem problem, const std::string& fileName);
+
+// Why the music button is disabled, in a few words, added to its hint: empty for no problem.
+std::string MusicDisabledReason(std::int32_t language, MusicProblem problem, const std::string& fileName);
 
 } // namespace zp

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "frontends/qt/AudioOutput.h"
 #include "frontends/qt/DialogSet.h"
 #include "frontends/qt/EffectPlayer.h"
 #include "frontends/qt/FluidSynthPlayer.h"
@@ -20,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "shell/Frontend.h"
 #include "shell/MainForm.h"
+#include "shell/SoundMixer.h"
 
 namespace zp {
 
@@ -107,8 +109,11 @@ private:
     QTimer timer_;
     QElapsedTimer sinceTick_;
     bool timerAsleep_ = false;
-    EffectPlayer effects_;
-    FluidSynthPlayer music_;
+    // One mix and one stream for the effects and the music.
+    SoundMixer mixer_;
+    AudioOutput audio_{mixer_};
+    EffectPlayer effects_{mixer_, audio_};
+    FluidSynthPlayer music_{mixer_, &audio_};
     bool activated_ = false;
     bool closing_ = false;
 };

@@ -27,7 +27,7 @@ public:
     // under theirs, as measured over a stretch of play (docs/SOUND.md).
     struct Levels {
         float effects = 0.7f;
-        float music = 2.8f;
+        float music = 9.0f;
     };
     // About -1 dB of full scale: the limiter holds every sample under it.
     static constexpr float kCeiling = 0.89f;

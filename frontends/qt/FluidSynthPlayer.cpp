@@ -197,9 +197,9 @@ bool IsPlayableMidi(Bytes b, std::uint64_t& lastNote)
 // The program keeps no log, and a player without sound hears about it from us, once.
 void Quiet(int, const char*, void*) {}
 
-// Under this peak (about -70 dB of the synthesiser's full scale) a block counts as silent: the
+// Under this peak (about -80 dB of the synthesiser's full scale, -60 dB in the mix) a block counts as silent: the
 // last note has died away, or the music that was switched off has.
-constexpr float kSilent = 0.0003f;
+constexpr float kSilent = 0.0001f;
 // Music switched off still sounds out its notes and reverb, but not for longer than this.
 constexpr std::size_t kLongestFade = 2 * SoundMixer::kRate;
 

@@ -117,14 +117,14 @@ TEST_F(FluidSynthPlayerTest, AnEndedPieceStartsAgainFromItsBeginningWithinHalfAS
     std::vector<std::int16_t> mix = Render(player, 4.0);
     auto [at, silence] = LongestSilence(mix);
     EXPECT_LT(silence, 0.5) << "the longest silence ends " << at << " s in";
-    // A third of a second of sound, then at most half a second of silence: the note starts
-    // again and again, not just once more.
+    // A third of a second of sound, then at most half a second until the next: the note strikes
+    // again and again, not just once more. A strike: loud again after 100 ms of its quiet tail.
     int onsets = 0;
-    std::size_t run = SoundMixer::kRate;
+    std::size_t quiet = SoundMixer::kRate;
     for (std::size_t i = 0; i < mix.size(); i += 2) {
-        bool silent = std::abs(int(mix[i])) < 33;
-        onsets += !silent && run >= SoundMixer::kRate / 20;
-        run = silent ? run + 1 : 0;
+        int level = std::max(std::abs(int(mix[i])), std::abs(int(mix[i + 1])));
+        onsets += level >= 3000 && quiet >= SoundMixer::kRate / 10;
+        quiet = level < 3000 ? quiet + 1 : 0;
     }
     EXPECT_GE(onsets, 4);
 }

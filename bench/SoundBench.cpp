@@ -4,6 +4,8 @@
 //                                  a recording (16-bit stereo, 44100 Hz, raw) between two times in
 //                                  seconds: its level, full-scale samples, and drop-outs: runs of
 //                                  3 ms or more of pure silence with sound right before and after.
+//   zp_sound_bench analyse FILE FROM 0 onset
+//                                  milliseconds from FROM to the first sound.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -89,7 +91,7 @@ int Levels()
     return 0;
 }
 
-int Analyse(const char* file, double from, double to)
+int Analyse(const char* file, double from, double to, bool onsetOnly)
 {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -107,6 +109,15 @@ int Analyse(const char* file, double from, double to)
         }
         return peak;
     };
+    if (onsetOnly) {
+        for (std::size_t f = begin; f < end; ++f) {
+            if (std::max(std::abs(sample(f, 0)), std::abs(sample(f, 1))) > 300) {
+                std::printf("%.0f\n", double(f - begin) * 1000 / kRate);
+                return 0;
+            }
+        }
+        return 1;
+    }
     const std::size_t minGap = kRate * 3 / 1000, around = kRate * 5 / 1000;
     double sumSquares = 0;
     int peak = 0, gaps = 0, fullScale = 0;
@@ -144,7 +155,8 @@ int main(int argc, char** argv)
         return zp::Levels();
     }
     if (command == "analyse" && argc >= 3) {
-        return zp::Analyse(argv[2], argc > 3 ? std::atof(argv[3]) : 0, argc > 4 ? std::atof(argv[4]) : 0);
+        return zp::Analyse(argv[2], argc > 3 ? std::atof(argv[3]) : 0, argc > 4 ? std::atof(argv[4]) : 0,
+                           argc > 5 && std::string(argv[5]) == "onset");
     }
     std::fprintf(stderr, "usage: zp_sound_bench levels | analyse FILE [FROM TO]\n");
     return 2;

@@ -5,8 +5,14 @@
 // waits on a condition: no wake-ups, and the sound server has nothing of ours to mix either.
 #include "frontends/qt/AudioOutput.h"
 
+#include <pthread.h>
 #include <pulse/simple.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +31,23 @@ pa_simple* OpenStream()
     const pa_buffer_attr buffer{std::uint32_t(-1), queued, block, block, std::uint32_t(-1)};
     return pa_simple_new(nullptr, "Zinky Plok", PA_STREAM_PLAYBACK, nullptr, "sound effects and music", &format,
                          nullptr, &buffer, nullptr);
+}
+
+// The writer wakes every block for a moment's work; on a busy machine the scheduler must let it
+// run at once, or the stream runs dry. Real-time priority where the system grants it (a limit for
+// the user, or root), else a higher nice level where that is allowed, else as it is.
+void RaisePriority()
+{
+    sched_param realtime{};
+    realtime.sched_priority = std::min(5, sched_get_priority_max(SCHED_RR));
+    if (pthread_setschedparam(pthread_self(), SCHED_RR, &realtime) == 0) {
+        return;
+    }
+    for (int nice = -10; nice < 0; nice += 5) {
+        if (setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), nice) == 0) {
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -73,6 +96,7 @@ void AudioOutput::Wake()
 
 void AudioOutput::Run()
 {
+    RaisePriority();
     for (;;) {
         {
             std::unique_lock lock(mutex_);

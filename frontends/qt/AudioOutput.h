@@ -20,7 +20,7 @@ public:
     // Each write is one block; the server holds a few blocks ahead, enough to ride out a busy
     // machine, few enough that a click's effect is heard within about 60 ms.
     static constexpr int kBlockMs = 10;
-    static constexpr int kQueuedMs = 40;
+    static constexpr int kQueuedMs = 60;
     // After the last sound the stream stays open this long, so that the next effect of a game
     // in play does not wait for a new connection.
     static constexpr int kLingerMs = 500;

@@ -113,7 +113,12 @@ void AudioOutput::Run()
             return;
         }
         open_ = true;
-        if (WriteWhileSounding(stream)) {
+        // A new stream starts playing as soon as it holds one block, before the server has
+        // settled its timing: a clip written first lost its beginning. A lead-in of silence
+        // takes that instead.
+        std::vector<std::int16_t> leadIn(std::size_t(SoundMixer::kRate / 1000 * kBlockMs * 2 * 2));
+        if (pa_simple_write(stream, leadIn.data(), leadIn.size() * sizeof(std::int16_t), nullptr) >= 0 &&
+            WriteWhileSounding(stream)) {
             pa_simple_drain(stream, nullptr);
         }
         pa_simple_free(stream);

@@ -22,8 +22,8 @@ public:
     static constexpr int kBlockMs = 10;
     static constexpr int kQueuedMs = 60;
     // After the last sound the stream stays open this long, so that the next effect of a game
-    // in play does not wait for a new connection.
-    static constexpr int kLingerMs = 500;
+    // in play (KAVUL ticks every 800 ms) does not wait for a new connection.
+    static constexpr int kLingerMs = 1000;
 
     explicit AudioOutput(SoundMixer& mixer) : mixer_(mixer) {}
     ~AudioOutput();

@@ -138,8 +138,7 @@ void Drom::EndTest()
     state_.TimeFactor = 0.0f;
     shell_.TimeBarPaint();
     if (k == 0) {
-        long double bonusBase = Colours() * 555;
-        Score() += RoundHalfEven(std::sqrt(bonusBase));
+        Score() += RoundHalfEven(Sqrt(Extended(Colours() * 555)));
         shell_.scoreboxPaint();
         shell_.PuzzleSolved();
     } else {
@@ -217,8 +216,8 @@ void Drom::RemoveGroup()
     }
 
     // Bigger groups earn more than in proportion, a quick move up to twice as much.
-    long double n = groupSize_;
-    long double t = state_.TimeFactor;
+    const Extended n = groupSize_;
+    const Extended t = state_.TimeFactor;
     std::int32_t points = RoundHalfEven((n / 17 + 1) * n * (1 + t)) * Colours();
     Score() += points;
     shell_.scoreboxPaint();

@@ -192,7 +192,7 @@ void Quarn::QuarnPlay(int column, int row)
 
     if (Counterparts(s, v)) {
         shell_.PlayEffect(10);
-        std::int32_t bonus = RoundHalfEven(static_cast<long double>(state_.TimeFactor) * 20);
+        std::int32_t bonus = RoundHalfEven(Extended(state_.TimeFactor) * 20);
         AddScore(bonus < 1 ? 1 : bonus);
         board_.At(column, row) = 0;
     } else {

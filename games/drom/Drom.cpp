@@ -129,6 +129,14 @@ void Drom::MouseDown(int x, int y)
     EndTest();
 }
 
+std::int32_t Drom::GroupPoints(std::int32_t groupSize, float timeFactor)
+{
+    // Bigger groups earn more than in proportion, a quick move up to twice as much.
+    const Extended n = groupSize;
+    const Extended t = timeFactor;
+    return RoundHalfEven((n / 17 + 1) * n * (1 + t));
+}
+
 void Drom::EndTest()
 {
     if (HasGroup()) {
@@ -215,11 +223,7 @@ void Drom::RemoveGroup()
         }
     }
 
-    // Bigger groups earn more than in proportion, a quick move up to twice as much.
-    const Extended n = groupSize_;
-    const Extended t = state_.TimeFactor;
-    std::int32_t points = RoundHalfEven((n / 17 + 1) * n * (1 + t)) * Colours();
-    Score() += points;
+    Score() += GroupPoints(groupSize_, state_.TimeFactor) * Colours();
     shell_.scoreboxPaint();
     shell_.PlayEffect(kSoundScored);
     shell_.Delay(kScoredMs);

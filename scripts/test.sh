@@ -12,8 +12,11 @@ sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 (cd "$build" && ctest --output-on-failure -j2)
 
 # The same programs built for 64-bit ARM and run under qemu: their tests, and the same dumps and
-# stored rows as this build's for a few hundred seeded scripts.
-"$root/scripts/test-arm64.sh"
+# stored rows as this build's for a few hundred seeded scripts. (On arm64 itself the build above
+# is that build.)
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  "$root/scripts/test-arm64.sh"
+fi
 
 # Any sanitizer finding fails the run: halt_on_error stops the test that hit it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1}

@@ -1,0 +1,148 @@
+// The solvers against simpler players on seeded boards: for every board the par, the score of the
+// greedy player (always the largest immediate score) and the best of 100 random playouts, with
+// the time each par took. One line of JSON per game and difficulty, for bench/par-bench.sh.
+//
+//   zp_par_bench GAME LEVEL [BOARDS [BUDGET]]    GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode
+//                                                (DROM: gmode*10+gcmode, e.g. 43), imode or smode
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/BeamSearch.h"
+#include "games/drom/DromSolver.h"
+#include "games/kavul/KavulSolver.h"
+#include "games/lopra/LopraSolver.h"
+#include "games/quarn/QuarnSolver.h"
+
+namespace zp {
+namespace {
+
+struct Row {
+    std::int32_t par, greedy, random;
+    double ms;
+};
+
+template <typename Rules>
+std::int32_t BestRandomPlayout(Rules& rules, const typename Rules::Position& root, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::int32_t best = 0;
+    std::vector<typename Rules::Move> moves;
+    for (int playout = 0; playout < 100; ++playout) {
+        typename Rules::Position p = root;
+        for (;;) {
+            moves.clear();
+            rules.Moves(p, moves);
+            bool played = false;
+            while (!moves.empty() && !played) {
+                std::size_t pick = std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random);
+                typename Rules::Position next;
+                played = rules.Play(p, moves[pick], next);
+                if (played) {
+                    p = next;
+                } else {
+                    moves.erase(moves.begin() + std::ptrdiff_t(pick));
+                }
+            }
+            if (!played) {
+                break;
+            }
+        }
+        best = std::max(best, p.score);
+    }
+    return best;
+}
+
+template <typename Game, typename Rules, typename Solve>
+Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed, SearchBudget budget, Solve solve)
+{
+    ShellState state;
+    MakeQuiet(state, mode, difficulty);
+    SimulationShell shell(state);
+    Game game(state, shell);
+    state.generator.SetSeed(seed);
+    game.Setup();
+    state.GameState[mode] = Ready;
+
+    auto start = std::chrono::steady_clock::now();
+    SolvedLine line = solve(Rules::Of(game, state), difficulty, budget);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    Rules rules(difficulty);
+    typename Rules::Position root = Rules::Of(game, state);
+    std::int32_t greedy = BeamSearch<Rules>(rules, budget, 1).Greedy(root).score;
+    std::int32_t random = BestRandomPlayout(rules, root, seed);
+    return {line.par, greedy, random, ms};
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+} // namespace zp
+
+int main(int argc, char** argv)
+{
+    using namespace zp;
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET]]\n");
+        return 2;
+    }
+    std::string game = argv[1];
+    int level = std::atoi(argv[2]);
+    int boards = argc > 3 ? std::atoi(argv[3]) : 200;
+    SearchBudget budget;
+    if (argc > 4) {
+        budget.expansions = std::atoll(argv[4]);
+    }
+    Difficulty d;
+    std::vector<Row> rows;
+    for (int b = 0; b < boards; ++b) {
+        std::uint32_t seed = std::uint32_t(1000 + b);
+        if (game == "kavul") {
+            d.tmode = level;
+            rows.push_back(Measure<Kavul, KavulRules>(ModeKavul, d, seed, budget, SolveKavul));
+        } else if (game == "drom") {
+            d.gmode = level / 10;
+            d.gcmode = level % 10;
+            rows.push_back(Measure<Drom, DromRules>(ModeDrom, d, seed, budget, SolveDrom));
+        } else if (game == "quarn") {
+            d.imode = level;
+            rows.push_back(Measure<Quarn, QuarnRules>(ModeQuarn, d, seed, budget, SolveQuarn));
+        } else if (game == "lopra") {
+            d.smode = level;
+            rows.push_back(Measure<Lopra, LopraRules>(ModeLopra, d, seed, budget, SolveLopra));
+        } else {
+            std::fprintf(stderr, "unknown game %s\n", game.c_str());
+            return 2;
+        }
+    }
+    std::vector<double> par, greedy, random, ms;
+    int belowGreedy = 0;
+    for (const Row& r : rows) {
+        par.push_back(r.par);
+        greedy.push_back(r.greedy);
+        random.push_back(r.random);
+        ms.push_back(r.ms);
+        belowGreedy += r.par < r.greedy ? 1 : 0;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"budget\": %lld, \"parMedian\": %.1f, "
+                "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
+                "\"msMedian\": %.1f, \"msMax\": %.1f, \"maxRssKiB\": %ld}\n",
+                game.c_str(), level, boards, static_cast<long long>(budget.expansions), Median(par), Median(greedy),
+                Median(random), Median(greedy) > 0 ? Median(par) / Median(greedy) : 0.0, belowGreedy, Median(ms),
+                *std::max_element(ms.begin(), ms.end()), usage.ru_maxrss);
+    return 0;
+}

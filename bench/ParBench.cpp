@@ -60,8 +60,9 @@ std::int32_t BestRandomPlayout(Rules& rules, const typename Rules::Position& roo
 }
 
 template <typename Game, typename Rules, typename Solve>
-Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed, SearchBudget budget, Solve solve)
+Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed, std::int64_t given, Solve solve)
 {
+    SearchBudget budget{given > 0 ? given : Rules::kParExpansions};
     ShellState state;
     MakeQuiet(state, mode, difficulty);
     SimulationShell shell(state);
@@ -101,27 +102,25 @@ int main(int argc, char** argv)
     std::string game = argv[1];
     int level = std::atoi(argv[2]);
     int boards = argc > 3 ? std::atoi(argv[3]) : 200;
-    SearchBudget budget;
-    if (argc > 4) {
-        budget.expansions = std::atoll(argv[4]);
-    }
+    // Without BUDGET, each game's own par budget.
+    std::int64_t given = argc > 4 ? std::atoll(argv[4]) : 0;
     Difficulty d;
     std::vector<Row> rows;
     for (int b = 0; b < boards; ++b) {
         std::uint32_t seed = std::uint32_t(1000 + b);
         if (game == "kavul") {
             d.tmode = level;
-            rows.push_back(Measure<Kavul, KavulRules>(ModeKavul, d, seed, budget, SolveKavul));
+            rows.push_back(Measure<Kavul, KavulRules>(ModeKavul, d, seed, given, SolveKavul));
         } else if (game == "drom") {
             d.gmode = level / 10;
             d.gcmode = level % 10;
-            rows.push_back(Measure<Drom, DromRules>(ModeDrom, d, seed, budget, SolveDrom));
+            rows.push_back(Measure<Drom, DromRules>(ModeDrom, d, seed, given, SolveDrom));
         } else if (game == "quarn") {
             d.imode = level;
-            rows.push_back(Measure<Quarn, QuarnRules>(ModeQuarn, d, seed, budget, SolveQuarn));
+            rows.push_back(Measure<Quarn, QuarnRules>(ModeQuarn, d, seed, given, SolveQuarn));
         } else if (game == "lopra") {
             d.smode = level;
-            rows.push_back(Measure<Lopra, LopraRules>(ModeLopra, d, seed, budget, SolveLopra));
+            rows.push_back(Measure<Lopra, LopraRules>(ModeLopra, d, seed, given, SolveLopra));
         } else {
             std::fprintf(stderr, "unknown game %s\n", game.c_str());
             return 2;
@@ -138,10 +137,10 @@ int main(int argc, char** argv)
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"budget\": %lld, \"parMedian\": %.1f, "
+    std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"parMedian\": %.1f, "
                 "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
                 "\"msMedian\": %.1f, \"msMax\": %.1f, \"maxRssKiB\": %ld}\n",
-                game.c_str(), level, boards, static_cast<long long>(budget.expansions), Median(par), Median(greedy),
+                game.c_str(), level, boards, Median(par), Median(greedy),
                 Median(random), Median(greedy) > 0 ? Median(par) / Median(greedy) : 0.0, belowGreedy, Median(ms),
                 *std::max_element(ms.begin(), ms.end()), usage.ru_maxrss);
     return 0;

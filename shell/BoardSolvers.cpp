@@ -1,4 +1,3 @@
-// Each game's budget is what its largest board can afford within a few hundred milliseconds.
 #include "shell/BoardSolvers.h"
 
 #include "games/drom/DromSolver.h"
@@ -9,13 +8,11 @@
 namespace zp {
 namespace {
 
-constexpr std::int64_t kExpansions[kGameCount] = {60000, 60000, 40000, 60000};
-
 template <typename Rules, typename Solve>
-SolveJob Job(typename Rules::Position position, Difficulty difficulty, std::uint8_t mode, Solve solve)
+SolveJob Job(typename Rules::Position position, Difficulty difficulty, Solve solve)
 {
-    return [position, difficulty, mode, solve](const std::atomic<bool>* stop) {
-        SearchBudget budget{kExpansions[mode], stop};
+    return [position, difficulty, solve](const std::atomic<bool>* stop) {
+        SearchBudget budget{Rules::kParExpansions, stop};
         return solve(position, difficulty, budget);
     };
 }
@@ -26,13 +23,13 @@ SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::u
 {
     switch (mode) {
     case ModeKavul:
-        return Job<KavulRules>(KavulRules::Of(games.kavul, state), state.difficulty, mode, SolveKavul);
+        return Job<KavulRules>(KavulRules::Of(games.kavul, state), state.difficulty, SolveKavul);
     case ModeDrom:
-        return Job<DromRules>(DromRules::Of(games.drom, state), state.difficulty, mode, SolveDrom);
+        return Job<DromRules>(DromRules::Of(games.drom, state), state.difficulty, SolveDrom);
     case ModeQuarn:
-        return Job<QuarnRules>(QuarnRules::Of(games.quarn, state), state.difficulty, mode, SolveQuarn);
+        return Job<QuarnRules>(QuarnRules::Of(games.quarn, state), state.difficulty, SolveQuarn);
     default:
-        return Job<LopraRules>(LopraRules::Of(games.lopra, state), state.difficulty, mode, SolveLopra);
+        return Job<LopraRules>(LopraRules::Of(games.lopra, state), state.difficulty, SolveLopra);
     }
 }
 

@@ -24,6 +24,9 @@ public:
         std::int8_t r = 0;
     };
 
+    // The work a par may take: what the largest board affords in a few hundred milliseconds.
+    static constexpr std::int64_t kParExpansions = 60000;
+
     explicit DromRules(const Difficulty& difficulty);
     DromRules(const DromRules&) = delete;
     DromRules& operator=(const DromRules&) = delete;

@@ -28,6 +28,9 @@ public:
         std::int8_t direction = 0;
     };
 
+    // The work a par may take: what the largest board affords in a few hundred milliseconds.
+    static constexpr std::int64_t kParExpansions = 60000;
+
     explicit KavulRules(const Difficulty& difficulty);
     KavulRules(const KavulRules&) = delete;
     KavulRules& operator=(const KavulRules&) = delete;

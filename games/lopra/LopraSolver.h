@@ -25,6 +25,9 @@ public:
         std::int8_t direction = 0;
     };
 
+    // The work a par may take: what the largest board affords in a few hundred milliseconds.
+    static constexpr std::int64_t kParExpansions = 60000;
+
     explicit LopraRules(const Difficulty& difficulty);
     LopraRules(const LopraRules&) = delete;
     LopraRules& operator=(const LopraRules&) = delete;

@@ -25,6 +25,9 @@ public:
         std::int8_t r = 0;
     };
 
+    // The work a par may take: what the largest board affords in a few hundred milliseconds.
+    static constexpr std::int64_t kParExpansions = 40000;
+
     explicit QuarnRules(const Difficulty& difficulty);
     QuarnRules(const QuarnRules&) = delete;
     QuarnRules& operator=(const QuarnRules&) = delete;

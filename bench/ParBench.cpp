@@ -5,6 +5,7 @@
 //   zp_par_bench GAME LEVEL [BOARDS [BUDGET]]    GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode
 //                                                (DROM: gmode*10+gcmode, e.g. 43), imode or smode
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,8 +26,16 @@ namespace {
 
 struct Row {
     std::int32_t par, greedy, random;
-    double ms;
+    double ms;    // wall time
+    double cpuMs; // the thread's own processor time: what the par costs on a machine not shared
 };
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 template <typename Rules>
 std::int32_t BestRandomPlayout(Rules& rules, const typename Rules::Position& root, std::uint32_t seed)
@@ -72,14 +81,16 @@ Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed,
     state.GameState[mode] = Ready;
 
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuMs();
     SolvedLine line = solve(Rules::Of(game, state), difficulty, budget);
+    double cpuMs = ThreadCpuMs() - cpuStart;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     Rules rules(difficulty);
     typename Rules::Position root = Rules::Of(game, state);
     std::int32_t greedy = BeamSearch<Rules>(rules, budget, 1).Greedy(root).score;
     std::int32_t random = BestRandomPlayout(rules, root, seed);
-    return {line.par, greedy, random, ms};
+    return {line.par, greedy, random, ms, cpuMs};
 }
 
 double Median(std::vector<double> v)
@@ -126,22 +137,24 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::vector<double> par, greedy, random, ms;
+    std::vector<double> par, greedy, random, ms, cpu;
     int belowGreedy = 0;
     for (const Row& r : rows) {
         par.push_back(r.par);
         greedy.push_back(r.greedy);
         random.push_back(r.random);
         ms.push_back(r.ms);
+        cpu.push_back(r.cpuMs);
         belowGreedy += r.par < r.greedy ? 1 : 0;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"parMedian\": %.1f, "
                 "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
-                "\"msMedian\": %.1f, \"msMax\": %.1f, \"maxRssKiB\": %ld}\n",
+                "\"msMedian\": %.1f, \"msMax\": %.1f, \"cpuMsMedian\": %.1f, \"cpuMsMax\": %.1f, \"maxRssKiB\": %ld}\n",
                 game.c_str(), level, boards, Median(par), Median(greedy),
                 Median(random), Median(greedy) > 0 ? Median(par) / Median(greedy) : 0.0, belowGreedy, Median(ms),
-                *std::max_element(ms.begin(), ms.end()), usage.ru_maxrss);
+                *std::max_element(ms.begin(), ms.end()), Median(cpu), *std::max_element(cpu.begin(), cpu.end()),
+                usage.ru_maxrss);
     return 0;
 }

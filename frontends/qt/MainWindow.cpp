@@ -137,7 +137,7 @@ void MainWindow::BuildToolBar()
     connect(gameButtons_, &QButtonGroup::idClicked, this,
             [this](int mode) { Handle([&] { form_.SelectGame(std::uint8_t(mode)); }); });
 
-    scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_);
+    scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_, [this] { Handle([&] { form_.ShowHint(); }); });
 
     connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this,
             [this] { Handle([&] { form_.TongueBtnClick(); }); });

@@ -2,6 +2,7 @@
 #include "frontends/qt/ScoreDisplay.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "frontends/qt/BitmapImage.h"
@@ -16,12 +17,31 @@ constexpr int kDigitsLeft = 315;
 // The label ends this far before the first digit, in either language.
 constexpr int kLabelGap = 4;
 constexpr int kLabelWidth = kDigitsLeft - kLabelGap - kLabelLeft;
+constexpr int kLongPressMs = 500;
 
 } // namespace
 
-ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent) : QWidget(parent), state_(state)
+ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent, std::function<void()> longPress)
+    : QWidget(parent), state_(state)
 {
     setGeometry(kOrigin.x(), kOrigin.y(), 120, 26);
+    held_.setSingleShot(true);
+    held_.setInterval(kLongPressMs);
+    connect(&held_, &QTimer::timeout, this, std::move(longPress));
+}
+
+void ScoreDisplay::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        held_.start();
+    }
+    event->accept();
+}
+
+void ScoreDisplay::mouseReleaseEvent(QMouseEvent* event)
+{
+    held_.stop();
+    event->accept();
 }
 
 void ScoreDisplay::SetLabel(const QString& caption)

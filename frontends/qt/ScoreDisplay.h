@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include "core/ShellState.h"
 
@@ -11,15 +14,19 @@ namespace zp {
 
 class ScoreDisplay : public QWidget {
 public:
-    ScoreDisplay(const ShellState& state, QWidget* parent);
+    // longPress runs when the display is held down for a while: the hint's other way in.
+    ScoreDisplay(const ShellState& state, QWidget* parent, std::function<void()> longPress);
     void SetLabel(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const ShellState& state_;
     QString label_;
+    QTimer held_;
 };
 
 } // namespace zp

@@ -1,0 +1,27 @@
+// What screen readers say about the controls, in both languages: a plain name for every tool
+// button and dialog control, and the keys that do the same.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zp {
+
+struct ToolButtonWords {
+    const char* button;       // the control's object name, e.g. "MixBtn"
+    std::string_view name;    // what it is, e.g. "New board"
+    std::string_view shortcut; // its key, or empty
+};
+
+struct AccessibleTexts {
+    ToolButtonWords buttons[15];
+    std::string_view playArea;
+    std::string_view playAreaKeys; // how the keyboard plays
+    // Dialog controls that show a picture instead of a word.
+    std::string_view yes, no, ok, cancel;
+    std::string_view nameField, clearTable, highscoreTable;
+};
+
+const AccessibleTexts& AccessibleTextsFor(std::int32_t language);
+
+} // namespace zp

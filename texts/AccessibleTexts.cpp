@@ -25,13 +25,7 @@ const AccessibleTexts kGerman{
     .playArea = "Spielfeld",
     .playAreaKeys = "Pfeiltasten bewegen den Cursor, Eingabe oder Leertaste drückt. QUARN: Tabulator wechselt "
                     "zwischen Brett und Palette. LOPRA: Eingabe nimmt die Platte, ein Pfeil schiebt sie.",
-    .yes = "Ja",
-    .no = "Nein",
-    .ok = "OK",
-    .cancel = "Abbrechen",
     .nameField = "Dein Name",
-    .clearTable = "Liste löschen",
-    .highscoreTable = "Bestenliste",
 };
 
 const AccessibleTexts kEnglish{
@@ -53,13 +47,7 @@ const AccessibleTexts kEnglish{
     .playArea = "Board",
     .playAreaKeys = "Arrow keys move the cursor, Enter or Space presses. QUARN: Tab switches between board and "
                     "palette. LOPRA: Enter takes the plate up, an arrow pushes it.",
-    .yes = "Yes",
-    .no = "No",
-    .ok = "OK",
-    .cancel = "Cancel",
     .nameField = "Your name",
-    .clearTable = "Clear the table",
-    .highscoreTable = "High scores",
 };
 
 } // namespace

@@ -17,9 +17,8 @@ struct AccessibleTexts {
     ToolButtonWords buttons[15];
     std::string_view playArea;
     std::string_view playAreaKeys; // how the keyboard plays
-    // Dialog controls that show a picture instead of a word.
-    std::string_view yes, no, ok, cancel;
-    std::string_view nameField, clearTable, highscoreTable;
+    // The high-score dialog's name field, which has no caption of its own.
+    std::string_view nameField;
 };
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language);

@@ -183,6 +183,7 @@ void MainWindow::BuildToolBar()
             [this](int mode) { Handle([&] { form_.SelectGame(std::uint8_t(mode)); }); });
 
     scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_);
+    scoreDisplay_->setObjectName("ScoreDisplay");
 
     connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this,
             [this] { Handle([&] { form_.TongueBtnClick(); }); });

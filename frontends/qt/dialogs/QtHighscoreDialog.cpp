@@ -13,6 +13,7 @@
 #include "frontends/qt/BitmapImage.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -178,6 +179,11 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
     okBtn_->setText(Text(texts.ok));
 
     tableName_->setText(Text(HighscoreTableName(view.key, language)));
+    // A screen reader names the controls whose caption stands apart or is missing.
+    setAccessibleName(tableName_->text());
+    clearBox_->setAccessibleName(Text(texts.clearLabel));
+    std::string_view nameField = AccessibleTextsFor(language).nameField;
+    edit1_->setAccessibleName(QString::fromUtf8(nameField.data(), qsizetype(nameField.size())));
 
     clearBox_->setChecked(false);
     for (int i = 0; i < 5; ++i) {

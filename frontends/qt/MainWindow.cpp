@@ -16,6 +16,7 @@
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/CrispScaler.h"
 #include "frontends/qt/WindowPlacement.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/VirtualKeys.h"
 #include "shell/Zoom.h"
 #include "texts/AccessibleTexts.h"
@@ -336,8 +337,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Keyboard preview: the window sees every key before any of its controls.
-    if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+    // A key meant for one of this window's controls, even in the moment before the window
+    // manager has made the window active again after a dialog.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
+        QApplication::activeModalWidget() == nullptr) {
         return KeyPressed(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+    }
+    // Our dialogs come at the window's zoom.
+    if (event->type() == QEvent::Show && target != nullptr && target->isWindow() && target->parentWidget() == this) {
+        ZoomDialog(*target, zoom_);
     }
     // The keyboard cursor gives way to the mouse until the next key.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
@@ -418,6 +427,10 @@ void MainWindow::SetZoom(int zoom)
     SizeToZoom();
     if (previous != 0) {
         WriteZoom(settings_, zoom); // a failed write only forgets the zoom
+    }
+    if (isVisible()) {
+        // A window grown past the screen's edge comes back inside it whole.
+        QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(*this); });
     }
 }
 

@@ -2,6 +2,7 @@
 // keep their hard edges and every 1-pixel line of the board comes out with the same weight.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -26,15 +27,15 @@ class FractionalScale : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        qreal ratio = qApp->devicePixelRatio();
+        if (ratio == std::floor(ratio)) {
+            GTEST_SKIP() << "runs at a fractional scale only (QT_SCALE_FACTOR=1.5)";
+        }
         settings.Write("common", "tongue", "0");
         settings.Write("common", "music", "0");
         ASSERT_TRUE(window.Create());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        qreal ratio = window.devicePixelRatioF();
-        if (ratio == std::floor(ratio)) {
-            GTEST_SKIP() << "runs at a fractional scale only (QT_SCALE_FACTOR=1.5)";
-        }
     }
     MemorySettingsStore settings;
     MainWindow window{settings, ZP_PROGRAM_DIR};

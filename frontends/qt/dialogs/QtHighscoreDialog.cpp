@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
 #include "texts/AccessibleTexts.h"
@@ -222,10 +223,12 @@ HighscoreAnswer THighscoreDlg::ShowModal(const HighscoreView& view, std::int32_t
 void THighscoreDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Drawn at 1x and shown at the window's zoom, pixel for pixel.
+    painter.scale(DialogZoom(*this), DialogZoom(*this));
     if (background_.isNull()) {
-        painter.fillRect(rect(), QColor(236, 232, 220));
+        painter.fillRect(0, 0, kWidth, kHeight, QColor(236, 232, 220));
     } else {
-        painter.drawImage(QPoint(0, 0), background_, QRect(0, background_.height() - height(), width(), height()));
+        painter.drawImage(QPoint(0, 0), background_, QRect(0, background_.height() - kHeight, kWidth, kHeight));
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);

@@ -381,7 +381,12 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
                 button->Activate();
             } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
-                focusNextPrevChild(key == Qt::Key_Right);
+                // Every button in its row, the game buttons not checked included, which Tab
+                // passes over as members of one group.
+                QList<ToolButton*> row = toolPanel_->findChildren<ToolButton*>();
+                std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+                qsizetype at = row.indexOf(button) + (key == Qt::Key_Right ? 1 : -1);
+                row[(at + row.size()) % row.size()]->setFocus(Qt::TabFocusReason);
             } else if (key == Qt::Key_Escape) {
                 playArea_->setFocus(Qt::OtherFocusReason);
             } else {

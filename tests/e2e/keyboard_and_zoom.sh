@@ -113,6 +113,7 @@ switch_to() {
   local i
   keys Tab
   for ((i = 0; i < $1; i++)); do keys Right; done
+  import -window root "$out/switch-$1.png"
   keys space Escape
 }
 

@@ -125,6 +125,15 @@ TEST(Accessibility, TabReachesTheToolBarWhereSpacePressesAndTheBoardShowsTheCurs
     int columns = window.Form().drom().Columns();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_NE(window.Form().drom().Columns(), columns) << "Space pressed the size button";
+    // The arrows stop at every game button, not only at the one that is down.
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("KavulBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Form().State().GameMode == ModeQuarn; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), board);
 }

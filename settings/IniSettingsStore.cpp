@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "settings/IniFormat.h"
@@ -86,12 +88,16 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// Another copy holds the lock only for the moment of its write; one that holds it for longer is
+// stuck, and waiting for it would freeze this window too. Then the write fails and says so.
 bool LockExclusive(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
             return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }

@@ -115,6 +115,9 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     connect(playArea_, &PlayArea::pressed, this,
             [this](int x, int y, int button) { Handle([&] { form_.PlayAreaPress(x, y, button); }); });
 
+    snap_.setSingleShot(true);
+    snap_.setInterval(kSnapDelayMs);
+    connect(&snap_, &QTimer::timeout, this, &MainWindow::Snap);
     timer_.setInterval(MainForm::kTickMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -219,7 +222,10 @@ void MainWindow::Tick()
     sinceTick_.start();
     Refresh();
     if (timer_.interval() != MainForm::kTickMs) {
-        timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
+        snap_.setSingleShot(true);
+    snap_.setInterval(kSnapDelayMs);
+    connect(&snap_, &QTimer::timeout, this, &MainWindow::Snap);
+    timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
     }
     // Twenty wake-ups a second that change nothing would keep a core from its sleep.
     if (form_.TickOnlyCounts() && QApplication::activeModalWidget() == nullptr) {
@@ -434,8 +440,7 @@ void MainWindow::SetZoom(int zoom)
         WriteZoom(settings_, zoom); // a failed write only forgets the zoom
     }
     if (isVisible()) {
-        // A window grown past the screen's edge comes back inside it whole.
-        QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(*this); });
+        snap_.start();
     }
 }
 
@@ -454,15 +459,29 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
-    if (!isVisible() || size() == layout * zoom_ || isMinimized()) {
+    if (!isVisible() || isMinimized() || size() == layout * zoom_) {
         return;
     }
+    // While an edge is dragged the layout follows the nearest whole factor; the window manager
+    // keeps the size until the drag ends, so the snap to that factor's size comes a moment later.
     int zoom = NearestZoom(layout.width(), layout.height(), zoom_, width(), height(), FittingZoom());
     if (zoom != zoom_) {
         SetZoom(zoom);
-    } else {
+    }
+    snap_.start();
+}
+
+void MainWindow::Snap()
+{
+    if (isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    if (size() != layout * zoom_) {
         resize(layout * zoom_);
     }
+    // A window grown past the screen's edge comes back inside it whole.
+    KeepFrameOnScreen(*this);
 }
 
 std::uint32_t MainWindow::TimeOfDaySeed()

@@ -112,6 +112,8 @@ private:
     // The largest zoom at which the window and its frame fit on its screen.
     int FittingZoom() const;
     void SizeToZoom();
+    // The window takes its zoom's exact size and stays on the screen.
+    void Snap();
     void BuildToolBar();
     // Hands one event to the shell: first the ticks the sleeping timer skipped, then the
     // handler, then the displays and buttons follow what it left.
@@ -142,6 +144,8 @@ private:
     QToolButton* musicButton_ = nullptr;
     KeyboardPlay keyboard_{form_};
     int zoom_ = 1;
+    static constexpr int kSnapDelayMs = 250; // after the last size change of a drag
+    QTimer snap_;
     QTimer timer_;
     QElapsedTimer sinceTick_;
     bool timerAsleep_ = false;

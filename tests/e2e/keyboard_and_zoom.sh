@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program played without a mouse: the window at twice its size shows the very picture of
-# 1x with every pixel doubled; then a DROM and a LOPRA board are each played to their end with the
-# keyboard alone and a QUARN move is made (the game switched through the tool bar's focus, the end
-# dialogs answered with Enter), and the zoom is remembered. Screenshots of a failed run stay in the output
+# 1x with every pixel doubled; then a DROM, a QUARN and a LOPRA board are each played to their end
+# with the keyboard alone (the game switched through the tool bar's focus, the end dialogs answered
+# with Enter), and the zoom is remembered. Screenshots of a failed run stay in the output
 # directory.
 #
 # usage: keyboard_and_zoom.sh PROGRAM OUTPUT_DIR
@@ -129,16 +129,23 @@ done
 [ -n "$drom_over" ] || fail "DROM did not end by keys"
 finish drom
 
-# QUARN by keys: Tab takes the cursor to the palette, Enter chooses the type under it, Tab goes
-# back and Enter applies it to the cell under the cursor. (A QUARN board ends only when it is
-# solved, which takes a player's thought: no blind sweep of keys finishes it.)
+# QUARN, 4 x 4, solved by keys as a player who thinks would: the board is read off the screen,
+# quarn_solver.py finds moves that empty it and gives the keys of the first (Tab to the palette,
+# arrows, Enter, Tab back, arrows, Enter); after each move the board is read again.
 switch_to 9
-grab quarn-before 0 33 500 333
-keys Down Tab Right Return Tab Return
-settled || true
-grab quarn-after 0 33 500 333
-same quarn-before quarn-after && fail "QUARN's palette and board did not change by keys"
-import -window root "$out/quarn.png"
+keys Down # shows the cursor
+quarn_over=
+for move in $(seq 1 80); do
+  grab quarn 0 33 500 333
+  convert "$work/quarn.png" -depth 8 "$work/quarn.ppm"
+  plan=$(python3 "$(dirname "$0")/quarn_solver.py" "$(dirname "$program")/b3.bmp" 4 <"$work/quarn.ppm") ||
+    fail "no way found to solve the QUARN board on the screen"
+  [ -n "$plan" ] || fail "the QUARN board is empty but no message came"
+  keys Up Up Up Up Left Left Left Left ${plan#* }
+  settled && { quarn_over=1; break; }
+done
+[ -n "$quarn_over" ] || fail "QUARN did not end by keys"
+finish quarn
 
 # LOPRA, 4 x 4: Enter takes a plate, an arrow pushes it; every plate every way until it is over.
 switch_to 10

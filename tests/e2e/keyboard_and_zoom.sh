@@ -103,10 +103,11 @@ press() {
 }
 # to_corner N: the cursor to the top-left cell of a board N cells wide and high.
 to_corner() { local i; for ((i = 0; i < $1; i++)); do keys Up Left; done; }
-# switch_to INDEX: Tab into the tool bar, along to the INDEX-th button, Space, back to the board.
+# switch_to INDEX: Shift+Tab into the tool bar (Tab is QUARN's own), which lands on its last
+# button, Right round to the first and on to the INDEX-th button, Space, back to the board.
 switch_to() {
   local i
-  keys Tab
+  keys shift+Tab Right
   for ((i = 0; i < $1; i++)); do keys Right; done
   import -window root "$out/switch-$1.png"
   keys space Escape

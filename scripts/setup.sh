@@ -11,8 +11,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils openbox wmctrl python3
-  lintian
+  lintian googletest
 )
+# The arm64 build from another processor: the cross compiler and the emulator that runs its tests.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

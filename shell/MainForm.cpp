@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
@@ -87,6 +88,8 @@ bool MainForm::FormCreate()
     CurrentGame()->Setup();
     if (!music_.Find(frontend_.MusicPlayer(), programDir_)) {
         TellMusicFailure();
+    } else if (!music_.Enabled()) {
+        musicProblem_ = MusicProblem::NoMusicFiles;
     }
     PlaceZones();
     ChangeMessages();
@@ -112,6 +115,10 @@ void MainForm::FormActivate()
     if (std::optional<StoreProblem> problem = settings_.Problem()) {
         frontend_.ShowError(
             SettingsUnreadableText(state_.Language, settings_.Location(), *problem == StoreProblem::Damaged));
+    }
+    firstStartDone_ = true;
+    if (std::exchange(musicNoticeWaiting_, false)) {
+        frontend_.ShowNotice(MusicFailureText(state_.Language, musicProblem_, musicProblemFile_));
     }
 }
 
@@ -151,6 +158,10 @@ void MainForm::ChangeMessages()
         texts.RulesShape = texts_.RulesShape;
     }
     texts_ = texts;
+    if (!music_.Enabled() && musicProblem_ != MusicProblem::None) {
+        midiHint_ = std::string(texts_.MidiBtn) + "\n" + MusicDisabledReason(state_.Language, musicProblem_, musicProblemFile_);
+        texts_.MidiBtn = midiHint_;
+    }
     frontend_.ApplyTexts(texts_);
 }
 
@@ -244,6 +255,8 @@ void MainForm::TimerTimer()
 {
     if (!music_.Upkeep(state_.MusicOn)) {
         TellMusicFailure();
+    } else if (!musicPlayed_ && music_.NeedsUpkeep(state_.MusicOn) && frontend_.MusicPlayer().IsPlaying()) {
+        ForgetMusicFailure();
     }
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulTick();
@@ -440,7 +453,35 @@ void MainForm::MusicDeviceFailed()
     }
 }
 
-void MainForm::TellMusicFailure() { frontend_.ShowNotice(MusicFailureText(state_.Language)); }
+void MainForm::TellMusicFailure()
+{
+    musicProblem_ = frontend_.MusicPlayer().Problem();
+    musicProblemFile_ = music_.FileName();
+    ChangeMessages();
+    // What was told is remembered by its reason and, for a file, its name.
+    std::string told = std::to_string(int(musicProblem_));
+    if (musicProblem_ == MusicProblem::FileNotPlayable) {
+        told += " " + musicProblemFile_;
+    }
+    if (settings_.Read(kCommonSection, kMusicToldKey) == told) {
+        return;
+    }
+    settings_.Write(kCommonSection, kMusicToldKey, told);
+    if (firstStartDone_) {
+        frontend_.ShowNotice(MusicFailureText(state_.Language, musicProblem_, musicProblemFile_));
+    } else {
+        musicNoticeWaiting_ = true;
+    }
+}
+
+void MainForm::ForgetMusicFailure()
+{
+    musicPlayed_ = true;
+    std::optional<std::string> told = settings_.Read(kCommonSection, kMusicToldKey);
+    if (told && !told->empty()) {
+        settings_.Write(kCommonSection, kMusicToldKey, "");
+    }
+}
 
 bool MainForm::FormCloseQuery()
 {

@@ -126,6 +126,8 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
 
 MainWindow::~MainWindow()
 {
+    // The audio thread renders the music player, which goes before the output does.
+    audio_.Stop();
     qApp->removeEventFilter(this);
     // Only a window that was on screen has a position worth keeping.
     if (activated_) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "frontends/qt/AudioOutput.h"
 #include "frontends/qt/DialogSet.h"
 #include "frontends/qt/EffectPlayer.h"
 #include "frontends/qt/FluidSynthPlayer.h"
@@ -21,6 +22,7 @@
 #include "shell/Frontend.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
+#include "shell/SoundMixer.h"
 
 namespace zp {
 
@@ -149,8 +151,11 @@ private:
     QTimer timer_;
     QElapsedTimer sinceTick_;
     bool timerAsleep_ = false;
-    EffectPlayer effects_;
-    FluidSynthPlayer music_;
+    // One mix and one stream for the effects and the music.
+    SoundMixer mixer_;
+    AudioOutput audio_{mixer_};
+    EffectPlayer effects_{mixer_, audio_};
+    FluidSynthPlayer music_{mixer_, &audio_};
     bool activated_ = false;
     QRect normalFrame_; // the frame while the window was last shown neither minimised nor hidden
     bool frameKnown_ = false; // the window manager has drawn the window's frame

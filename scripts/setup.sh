@@ -10,7 +10,7 @@ packages=(
   pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl python3
   lintian googletest
 )
 # The arm64 build from another processor: the cross compiler and the emulator that runs its tests.

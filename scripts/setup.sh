@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils
+  g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
 
 missing=()

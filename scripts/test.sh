@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build first, then every test
-# program without a window again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build first, then the Windows
+# build under Wine, then every test program without a window again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
@@ -9,6 +10,9 @@ sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 
 "$root/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j2)
+
+# The same program for Windows, cross-built and tested under Wine.
+ZP_BUILD_DIR=$build "$root/scripts/test-windows.sh"
 
 # Any sanitizer finding fails the run: halt_on_error stops the test that hit it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1}

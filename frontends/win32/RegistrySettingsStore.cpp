@@ -1,6 +1,7 @@
 #include "frontends/win32/RegistrySettingsStore.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "frontends/win32/Wide.h"
@@ -198,31 +199,59 @@ int CompareNoCase(const std::string& a, const std::string& b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
+// The changes in the order they were made, so that new values appear in the registry in the
+// order the program writes them.
 class Staged : public SettingsEdit {
 public:
+    using Change = std::pair<std::pair<std::string, std::string>, std::string>;
+
     explicit Staged(const RegistrySettingsStore::ValueMap& stored) : stored_(stored) {}
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override
     {
-        for (const auto* map : {&changes, &stored_}) {
-            auto it = map->find({section, name});
-            if (it != map->end()) {
-                return it->second;
-            }
+        if (const Change* change = Find(section, name)) {
+            return change->second;
         }
-        return std::nullopt;
+        auto it = stored_.find({section, name});
+        return it != stored_.end() ? std::optional(it->second) : std::nullopt;
     }
     void Write(const std::string& section, const std::string& name, const std::string& value) override
     {
-        auto it = stored_.find({section, name});
-        if (it != stored_.end() && it->second == value) {
-            changes.erase({section, name});
+        if (Change* change = Find(section, name)) {
+            change->second = value;
         } else {
-            changes[{section, name}] = value;
+            changes.push_back({{section, name}, value});
         }
     }
-    RegistrySettingsStore::ValueMap changes;
+    // Only the values that differ from what is stored.
+    std::vector<Change> Differences() const
+    {
+        std::vector<Change> differences;
+        for (const Change& change : changes) {
+            auto it = stored_.find(change.first);
+            if (it == stored_.end() || it->second != change.second) {
+                differences.push_back(change);
+            }
+        }
+        return differences;
+    }
 
 private:
+    const Change* Find(const std::string& section, const std::string& name) const
+    {
+        RegistrySettingsStore::NoCase less;
+        for (const Change& change : changes) {
+            if (!less(change.first, {section, name}) && !less({section, name}, change.first)) {
+                return &change;
+            }
+        }
+        return nullptr;
+    }
+    Change* Find(const std::string& section, const std::string& name)
+    {
+        return const_cast<Change*>(std::as_const(*this).Find(section, name));
+    }
+
+    std::vector<Change> changes;
     const RegistrySettingsStore::ValueMap& stored_;
 };
 
@@ -281,7 +310,7 @@ bool RegistrySettingsStore::Load(ValueMap& into)
     return status == ERROR_SUCCESS && Recover(key.get()) && ReadSections(key.get(), into);
 }
 
-bool RegistrySettingsStore::Commit(const ValueMap& changes)
+bool RegistrySettingsStore::Commit(const std::vector<std::pair<std::pair<std::string, std::string>, std::string>>& changes)
 {
     Key program;
     if (program.Create(root_, keyPath_) != ERROR_SUCCESS) {
@@ -329,9 +358,10 @@ bool RegistrySettingsStore::Transact(const std::function<void(SettingsEdit&)>& c
     }
     Staged staged(current);
     change(staged);
-    bool stored = staged.changes.empty() || Commit(staged.changes);
+    std::vector<Staged::Change> changes = staged.Differences();
+    bool stored = changes.empty() || Commit(changes);
     if (stored) {
-        for (const auto& [where, value] : staged.changes) {
+        for (const auto& [where, value] : changes) {
             current[where] = value;
         }
     }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/SettingsStore.h"
 
@@ -48,7 +49,8 @@ private:
     // Under the lock: the values as the registry holds them now, after finishing or discarding a
     // transaction that an earlier run left behind. False when the key cannot be read.
     bool Load(ValueMap& into);
-    bool Commit(const ValueMap& changes);
+    // Stores the changes, in their order, as one transaction.
+    bool Commit(const std::vector<std::pair<std::pair<std::string, std::string>, std::string>>& changes);
 
     std::wstring keyPath_;
     HKEY root_;

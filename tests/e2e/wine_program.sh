@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The Windows program from its zip, played under Wine as a player would: first start with the
+# splash and the language question, KAVUL by the arrow keys, a DROM board played to its end with a
+# name entered in the high-score table, a move in QUARN and LOPRA, the end-game question. Then the
+# registry must hold what the headless driver stores for the same game: the settings value for
+# value, and the high-score rows byte for byte (the driver reads the table Windows wrote and writes
+# it again). Fresh Wine prefix, private X server; waits for conditions, never for fixed times.
+#
+# usage: wine_program.sh ZIP HEADLESS_DRIVER OUTPUT_DIR
+set -euo pipefail
+
+zip=$(realpath "$1")
+headless=$(realpath "$2")
+out=$3
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/wine.sh"
+cleanup_at_exit "$work"
+trap 'cleanup_wine; cleanup_session' EXIT
+
+step=0
+shot() {
+  step=$((step + 1))
+  import -window root "$out/$(printf '%02d' $step)-$1.png" 2>/dev/null || true
+}
+
+start_x "$work" "$out/xvfb.log"
+fresh_wine "$work"
+(cd "$work" && cmake -E tar xf "$zip")
+program=$(echo "$work"/ZinkyPlok-*/zinkyplok.exe)
+program_dir=$(dirname "$program")
+for f in b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html README.txt; do
+  [ -f "$program_dir/$f" ] || fail "the zip has no $f"
+done
+
+(cd "$program_dir" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
+app_pid=$!
+
+windows_of_size() {
+  local size=$1 id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
+        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
+      echo "$id"
+    fi
+  done
+}
+has_window() { [ -n "$(windows_of_size "$1")" ]; }
+no_window() { [ -z "$(windows_of_size "$1")" ]; }
+click_in() { xdotool mousemove --window "$(windows_of_size "$1" | head -n1)" "$2" "$3" click "${4:-1}"; }
+
+wait_for_program 120 "the main window" has_window 500x366
+main=$(windows_of_size 500x366 | head -n1)
+[ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
+wait_for_program 30 "the splash" has_window 200x150
+shot first-start
+click_in 200x150 100 75
+wait_until 30 "the splash to close" no_window 200x150
+wait_until 30 "the language question" has_window 320x91
+shot language-question
+click_in 320x91 190 29 # "I speak english."
+wait_until 30 "the language question to close" no_window 320x91
+
+grab() { import -window "$main" -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null; }
+play_area() { grab "$1" 0 33 500 333; }
+score_digits() { grab "$1" 315 7 77 20; }
+differs() {
+  local n
+  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [ "${n%% *}" != "0" ]
+}
+changes_after() {
+  local grabber=$1 name=$2
+  shift 2
+  "$grabber" "$name-before"
+  "$@"
+  wait_until 30 "$name to change" eval "$grabber $name-after && differs $name-before $name-after"
+}
+click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
+some_press_changes() {
+  local name=$1 point
+  shift
+  for point in "$@"; do
+    play_area "$name-before"
+    click "${point%,*}" "${point#*,}"
+    local deadline=$((SECONDS + 3))
+    while [ $SECONDS -lt $deadline ]; do
+      play_area "$name-after"
+      differs "$name-before" "$name-after" && return 0
+      sleep 0.2
+    done
+  done
+  fail "no press changed the play area for $name"
+}
+cells() {
+  local c r
+  for ((r = $5 - 1; r >= 0; r--)); do
+    for ((c = 0; c < $4; c++)); do
+      echo "$(($1 + $3 * c + $3 / 2)),$((33 + $2 + $3 * r + $3 / 2))"
+    done
+  done
+}
+
+# KAVUL by the arrow keys: a move that eats a pill raises the score.
+kavul_moves() {
+  local k
+  for k in Right Down Left Up Right Down; do
+    xdotool windowfocus --sync "$main" key "$k"
+    sleep 0.5
+  done
+}
+changes_after score_digits kavul-score kavul_moves
+shot kavul
+
+# DROM with two colours (a right press on the colour zone), played until the board is over.
+changes_after play_area drom click 212 16
+click 471 65 3
+shot drom
+finished=
+for pass in 1 2 3 4 5; do
+  for point in $(cells 90 23 32 8 9); do
+    has_window 250x125 && { finished=1; break 2; }
+    click "${point%,*}" "${point#*,}"
+    sleep 0.15
+  done
+done
+[ -n "$finished" ] || wait_until 10 "the end of the DROM board" has_window 250x125
+shot drom-over
+click_in 250x125 203 101 # OK
+wait_until 30 "the high-score table with a new row" has_window 320x200
+xdotool windowfocus --sync "$(windows_of_size 320x200 | head -n1)" key ctrl+a
+xdotool type --delay 30 "Wine Tester"
+shot highscore-name
+click_in 320x200 279 177 # OK
+wait_until 30 "the high-score table to close" no_window 320x200
+
+changes_after play_area quarn click 236 16
+shot quarn
+some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
+some_press_changes quarn-move $(cells 46 41 42 6 6)
+changes_after play_area lopra click 260 16
+shot lopra
+some_press_changes lopra-move $(cells 105 81 35 5 5)
+
+click 160 16
+wait_until 30 "the end-game question" has_window 250x125
+shot end-question
+click_in 250x125 127 101 # Yes
+wait_until 60 "the program to end" eval '! app_alive'
+app_pid=
+
+# What the registry holds, as NAME=VALUE lines in the order reg lists them.
+registry() {
+  wine reg query "HKCU\\Software\\ZinkyGames\\ZinkyPlok\\V1\\$1" 2>/dev/null | tr -d '\r' |
+    awk -F '    ' '$3 == "REG_SZ" {print $2 "=" $4}'
+}
+registry common >"$out/registry-common.txt"
+registry highscore >"$out/registry-highscore.txt"
+
+# The same game in the headless driver: its settings file must hold the same settings.
+ini=$work/headless.ini
+printf 'answer language english\nstart\ngame 1\ncolours right\ngame 2\ngame 3\nclose\n' |
+  "$headless" --dir "$program_dir" --settings "$ini" >/dev/null
+grep -v '^\[' "$ini" | grep -v '^MainForm=' | sort >"$out/headless-common.txt"
+grep -v '^MainForm=' "$out/registry-common.txt" | grep -v '^music=' | sort >"$work/windows-common.txt"
+grep -v '^music=' "$out/headless-common.txt" >"$work/headless-common.txt"
+diff -u "$work/headless-common.txt" "$work/windows-common.txt" >&2 ||
+  fail "the registry's settings differ from the headless driver's"
+grep -q '^MainForm=200,[0-9-]*,1,[0-9-]*,[0-9-]*,[0-9-]*,[0-9-]*$' "$out/registry-common.txt" ||
+  fail "no window position: $(cat "$out/registry-common.txt")"
+grep -qx 'player=Wine Tester' "$out/registry-highscore.txt" || fail "no player: $(cat "$out/registry-highscore.txt")"
+
+# The table Windows wrote, read and written again by the headless driver: byte for byte the same,
+# with the name that was typed in the first row.
+rows=$work/rows.ini
+{ echo '[highscore]'; grep '^g10[0-4]=' "$out/registry-highscore.txt"; } >"$rows"
+[ "$(grep -c '^g10' "$rows")" = 5 ] || fail "the table g10 does not have five rows: $(cat "$rows")"
+cp "$rows" "$work/rows-before.ini"
+printf 'answer highscore ok\nstart\ngame 1\ncolours right\nhighscores\ndump\n' |
+  "$headless" --dir "$program_dir" --settings "$rows" >"$out/headless-dump.json"
+grep '^g10' "$rows" | diff -u <(grep '^g10' "$work/rows-before.ini") - >&2 ||
+  fail "the headless driver stores the table differently"
+grep -q '"rows":\[\["Wine Tester",[1-9]' "$out/headless-dump.json" ||
+  fail "the first row is not Wine Tester's: $(cat "$out/headless-dump.json")"
+echo "Wine end-to-end run passed; screenshots in $out"

@@ -219,7 +219,7 @@ void ToolBar::SetScale(int scale)
     if (labelFont_ != nullptr) {
         DeleteObject(labelFont_);
     }
-    labelFont_ = CreateFontW(-12 * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    labelFont_ = CreateFontW(-11 * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
     SetWindowPos(window_, nullptr, 0, 0, kPlayWidth * scale, kToolBarHeight * scale, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, FALSE);
@@ -304,7 +304,8 @@ void ToolBar::PaintScore(HDC dc)
     HGDIOBJ oldFont = SelectObject(dc, labelFont_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 255, 0));
-    DrawTextW(dc, label_.c_str(), int(label_.size()), &label, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    // "Punkte:" may reach into the digits' margin, as it does in the other window.
+    DrawTextW(dc, label_.c_str(), int(label_.size()), &label, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, oldFont);
     DrawPicture(dc, state_.scorebox, {0, 0, state_.scorebox.Width(), state_.scorebox.Height()}, 315 * scale_,
                 7 * scale_, scale_);

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
-  pulseaudio pulseaudio-utils sox bc
+  pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils

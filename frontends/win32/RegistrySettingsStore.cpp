@@ -295,6 +295,15 @@ std::optional<std::string> RegistrySettingsStore::Read(const std::string& sectio
     return it->second;
 }
 
+void RegistrySettingsStore::Reload()
+{
+    Locked locked(lock_);
+    ValueMap current;
+    if (!problem_ && locked.Held() && Load(current)) {
+        values_ = std::move(current);
+    }
+}
+
 bool RegistrySettingsStore::Load(ValueMap& into)
 {
     Key key;

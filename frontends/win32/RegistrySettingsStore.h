@@ -34,6 +34,8 @@ public:
 
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
     bool Transact(const std::function<void(SettingsEdit&)>& change) override;
+    // Under the lock, so that it never sees half of another copy's transaction.
+    void Reload() override;
     std::string Location() const override;
     std::optional<StoreProblem> Problem() const override { return problem_; }
 

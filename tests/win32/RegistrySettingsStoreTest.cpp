@@ -114,9 +114,10 @@ TEST_F(RegistryTest, TwoRunningCopiesDoNotUndoEachOthersValues)
         EXPECT_EQ(edit.Read("highscore", "t020"), "A") << "a transaction reads the values as stored now";
         edit.Write("highscore", "t021", "B");
     }));
-    RegistrySettingsStore third(path);
-    EXPECT_EQ(third.Read("highscore", "t020"), "A");
-    EXPECT_EQ(third.Read("highscore", "t021"), "B");
+    EXPECT_EQ(first.Read("highscore", "t021"), std::nullopt) << "read as last seen";
+    first.Reload();
+    EXPECT_EQ(first.Read("highscore", "t020"), "A");
+    EXPECT_EQ(first.Read("highscore", "t021"), "B");
 }
 
 // A whole run through the shell stores exactly the texts that the headless driver's store holds:

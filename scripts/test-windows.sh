@@ -10,6 +10,13 @@ version=$(sed -n 's/^project(ZinkyPlok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeL
 
 "$root/scripts/build-windows.sh"
 
+# One program with no DLL of the compiler's beside it: only the system's own.
+exe=$win/dist/ZinkyPlok-$version/zinkyplok.exe
+if x86_64-w64-mingw32-objdump -p "$exe" | grep -i 'DLL Name: *lib'; then
+  echo "FAIL: $exe needs a runtime DLL beside it" >&2
+  exit 1
+fi
+
 prefix=$(mktemp -d)
 trap 'WINEPREFIX=$prefix/wine wineserver --kill 2>/dev/null || true; rm -rf "$prefix"' EXIT
 (

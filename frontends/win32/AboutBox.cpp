@@ -9,11 +9,7 @@ namespace zp {
 void TAboutBox::Execute(HWND owner, int scale, std::int32_t language)
 {
     language_ = language;
-    icon_ = ProgramIcon(scale);
     Run(owner, scale, 280, 164, Frame::Caption);
-    if (icon_ != nullptr) {
-        DestroyIcon(icon_);
-    }
 }
 
 HWND TAboutBox::Create()
@@ -51,9 +47,7 @@ void TAboutBox::Paint(HDC dc)
     HBRUSH grey = CreateSolidBrush(RGB(120, 120, 120));
     FillRect(dc, &line, grey);
     DeleteObject(grey);
-    if (icon_ != nullptr) {
-        DrawIconEx(dc, S(16), S(16), icon_, S(32), S(32), 0, nullptr, DI_NORMAL);
-    }
+    DrawProgramIcon(dc, 16, 16);
 }
 
 } // namespace zp

@@ -27,12 +27,6 @@ struct alignas(4) EmptyTemplate {
 
 } // namespace
 
-HICON ProgramIcon(int scale)
-{
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 32 * scale, 32 * scale, 0));
-}
-
 ModalDialog::~ModalDialog() { Release(); }
 
 void ModalDialog::Release()
@@ -45,6 +39,10 @@ void ModalDialog::Release()
     }
     fonts_.clear();
     imageLists_.clear();
+    if (icon_ != nullptr) {
+        DestroyIcon(icon_);
+        icon_ = nullptr;
+    }
 }
 
 INT_PTR ModalDialog::Run(HWND owner, int scale, int width, int height, Frame frame, bool topmost)
@@ -195,6 +193,17 @@ void ModalDialog::Outline(HDC dc, int x, int y, int width, int height) const
                      {S(x + width - 1), S(y), S(x + width), S(y + height)}};
     for (const RECT& edge : edges) {
         FillRect(dc, &edge, black);
+    }
+}
+
+void ModalDialog::DrawProgramIcon(HDC dc, int x, int y)
+{
+    if (icon_ == nullptr) {
+        icon_ = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, S(32), S(32), 0));
+    }
+    if (icon_ != nullptr) {
+        DrawIconEx(dc, S(x), S(y), icon_, S(32), S(32), 0, nullptr, DI_NORMAL);
     }
 }
 

@@ -24,9 +24,6 @@ inline constexpr INT_PTR kDialogCancel = 2;
 inline constexpr const wchar_t* kDialogFace = L"Tahoma";
 inline constexpr const wchar_t* kMessageFace = L"Arial";
 
-// The program's icon at 32 x 32 times the scale (null in a program without it); DestroyIcon it.
-HICON ProgramIcon(int scale);
-
 class ModalDialog {
 public:
     virtual ~ModalDialog();
@@ -68,6 +65,8 @@ protected:
     void PaintBackground(HDC dc, int width, int height) const;
     // A 1-pixel black outline (at the scale's thickness).
     void Outline(HDC dc, int x, int y, int width, int height) const;
+    // The program's icon, 32 x 32, at (x, y); nothing in a program without one.
+    void DrawProgramIcon(HDC dc, int x, int y);
 
     HWND dialog_ = nullptr;
     HWND owner_ = nullptr;
@@ -79,6 +78,7 @@ private:
 
     std::vector<HFONT> fonts_;
     std::vector<HIMAGELIST> imageLists_;
+    HICON icon_ = nullptr;
     int width_ = 0;
     int height_ = 0;
 };

@@ -73,7 +73,6 @@ private:
     bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int mainClientHeight_ = 0;
-    HICON icon_ = nullptr;
 };
 
 class TAboutBox : public ModalDialog {
@@ -87,7 +86,6 @@ private:
     bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::int32_t language_ = 0;
-    HICON icon_ = nullptr;
 };
 
 // A message with an OK button that stays up while the game goes on, and closes itself.

@@ -9,6 +9,7 @@
 
 #include "core/Random.h"
 #include "frontends/win32/GdiPicture.h"
+#include "frontends/win32/WindowRouting.h"
 #include "frontends/win32/Wide.h"
 #include "shell/WindowPosition.h"
 #include "texts/DialogTexts.h"
@@ -78,7 +79,7 @@ bool MainWindow::Create()
 {
     WNDCLASSEXW c{};
     c.cbSize = sizeof(c);
-    c.lpfnWndProc = &MainWindow::Proc;
+    c.lpfnWndProc = &RouteToObject<MainWindow>;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -113,17 +114,6 @@ void MainWindow::Show(int showCommand)
     shown_ = true;
     Handle([this] { form_.FormShow(); });
     PostMessageW(window_, kStarted, 0, 0);
-}
-
-LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->OnMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -52,7 +52,9 @@ public:
     void ApplyTexts(const MainTexts& texts) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename T>
+    friend LRESULT CALLBACK RouteToObject(HWND, UINT, WPARAM, LPARAM);
+    void Attach(HWND window) { window_ = window; }
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Hands one event to the shell: first the ticks the sleeping timer skipped, then the
     // handler, then the displays and buttons follow what it left.

@@ -74,11 +74,7 @@ void TSplash::Paint(HDC dc)
 std::int32_t TTongueDlg::Execute(HWND owner, int scale, std::int32_t language, int mainClientHeight)
 {
     mainClientHeight_ = mainClientHeight;
-    icon_ = ProgramIcon(scale);
     INT_PTR result = Run(owner, scale, kTongueWidth, kTongueHeight, Frame::Caption);
-    if (icon_ != nullptr) {
-        DestroyIcon(icon_);
-    }
     return result == kChoseEnglish ? 0 : result == kChoseGerman ? 1 : language;
 }
 
@@ -119,9 +115,7 @@ void TTongueDlg::Paint(HDC dc)
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT bevel{S(8), S(8), S(8 + 305), S(8 + 77)};
     DrawEdge(dc, &bevel, EDGE_ETCHED, BF_RECT);
-    if (icon_ != nullptr) {
-        DrawIconEx(dc, S(28), S(28), icon_, S(32), S(32), 0, nullptr, DI_NORMAL);
-    }
+    DrawProgramIcon(dc, 28, 28);
 }
 
 } // namespace zp

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "frontends/win32/GdiPicture.h"
+#include "frontends/win32/WindowRouting.h"
 
 namespace zp {
 namespace {
@@ -47,7 +48,7 @@ ToolBar::ToolBar(HWND parent, const ShellState& state, Tooltips& tips, PressHand
     static const ATOM registered = [] {
         WNDCLASSEXW c{};
         c.cbSize = sizeof(c);
-        c.lpfnWndProc = &ToolBar::Proc;
+        c.lpfnWndProc = &RouteToObject<ToolBar>;
         c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         c.lpszClassName = kClassName;
@@ -66,17 +67,6 @@ ToolBar::~ToolBar()
     if (labelFont_ != nullptr) {
         DeleteObject(labelFont_);
     }
-}
-
-LRESULT CALLBACK ToolBar::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<ToolBar*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<ToolBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->OnMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT ToolBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

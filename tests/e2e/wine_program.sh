@@ -17,6 +17,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/playing.sh"
 cleanup_at_exit "$work"
 trap 'cleanup_wine; cleanup_session' EXIT
 
@@ -38,19 +39,6 @@ done
 (cd "$program_dir" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
 app_pid=$!
 
-windows_of_size() {
-  local size=$1 id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
-    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
-        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
-      echo "$id"
-    fi
-  done
-}
-has_window() { [ -n "$(windows_of_size "$1")" ]; }
-no_window() { [ -z "$(windows_of_size "$1")" ]; }
-click_in() { xdotool mousemove --window "$(windows_of_size "$1" | head -n1)" "$2" "$3" click "${4:-1}"; }
-
 wait_for_program 120 "the main window" has_window 500x366
 main=$(windows_of_size 500x366 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
@@ -62,46 +50,6 @@ wait_until 30 "the language question" has_window 320x91
 shot language-question
 click_in 320x91 190 29 # "I speak english."
 wait_until 30 "the language question to close" no_window 320x91
-
-grab() { import -window "$main" -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null; }
-play_area() { grab "$1" 0 33 500 333; }
-score_digits() { grab "$1" 315 7 77 20; }
-differs() {
-  local n
-  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
-  [ "${n%% *}" != "0" ]
-}
-changes_after() {
-  local grabber=$1 name=$2
-  shift 2
-  "$grabber" "$name-before"
-  "$@"
-  wait_until 30 "$name to change" eval "$grabber $name-after && differs $name-before $name-after"
-}
-click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
-some_press_changes() {
-  local name=$1 point
-  shift
-  for point in "$@"; do
-    play_area "$name-before"
-    click "${point%,*}" "${point#*,}"
-    local deadline=$((SECONDS + 3))
-    while [ $SECONDS -lt $deadline ]; do
-      play_area "$name-after"
-      differs "$name-before" "$name-after" && return 0
-      sleep 0.2
-    done
-  done
-  fail "no press changed the play area for $name"
-}
-cells() {
-  local c r
-  for ((r = $5 - 1; r >= 0; r--)); do
-    for ((c = 0; c < $4; c++)); do
-      echo "$(($1 + $3 * c + $3 / 2)),$((33 + $2 + $3 * r + $3 / 2))"
-    done
-  done
-}
 
 # KAVUL by the arrow keys: a move that eats a pill raises the score.
 kavul_moves() {
@@ -144,10 +92,19 @@ changes_after play_area lopra click 260 16
 shot lopra
 some_press_changes lopra-move $(cells 105 81 35 5 5)
 
-click 160 16
-wait_until 30 "the end-game question" has_window 250x125
-shot end-question
-click_in 250x125 127 101 # Yes
+# The exit button asks first: Escape is No and the game goes on; Enter is Yes, where the focus
+# starts, and the program ends.
+end_question() {
+  click 160 16
+  wait_until 30 "the end-game question" has_window 250x125
+  shot "end-question-$1"
+  xdotool windowfocus --sync "$(windows_of_size 250x125 | head -n1)" key "$1"
+}
+end_question Escape
+wait_until 30 "the end-game question to close" no_window 250x125
+app_alive || fail "Escape ended the program"
+some_press_changes lopra-after-escape $(cells 105 81 35 5 5)
+end_question Return
 wait_until 60 "the program to end" eval '! app_alive'
 app_pid=
 

@@ -44,6 +44,11 @@ MciMidiPlayer::~MciMidiPlayer() { Close(); }
 bool MciMidiPlayer::Open(const std::string& path)
 {
     Close();
+    // The sequencer opens and "plays" even with no MIDI output to play on; the player is told
+    // instead, once.
+    if (midiOutGetNumDevs() == 0) {
+        return false;
+    }
     // The file's name goes in a structure, never through a command string.
     std::wstring file = Widen(path);
     MCI_OPEN_PARMSW open{};

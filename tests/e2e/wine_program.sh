@@ -44,6 +44,11 @@ main=$(windows_of_size 500x366 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 wait_for_program 30 "the splash" has_window 200x150
 shot first-start
+# A machine without a MIDI device is told so once, in a notice that lets the game go on.
+if has_window 300x110; then
+  click_in 300x110 150 87 # OK
+  wait_until 30 "the notice to close" no_window 300x110
+fi
 click_in 200x150 100 75
 wait_until 30 "the splash to close" no_window 200x150
 wait_until 30 "the language question" has_window 320x91

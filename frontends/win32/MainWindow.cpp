@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/Random.h"
 #include "frontends/win32/GdiPicture.h"
@@ -68,8 +69,7 @@ MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
 
 MainWindow::~MainWindow()
 {
-    toolBar_.reset();
-    tips_.reset();
+    // A window still there (a start-up that failed) goes before the objects its children use.
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -173,6 +173,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         music_.Close();
         PostQuitMessage(0);
         return 0;
+    case WM_NCDESTROY: {
+        // Its tool bar and hints went with it; the objects stay until the end, as a handler may
+        // still be returning through them.
+        HWND gone = std::exchange(window_, nullptr);
+        return DefWindowProcW(gone, message, wParam, lParam);
+    }
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }

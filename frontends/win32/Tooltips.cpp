@@ -27,7 +27,8 @@ Tooltips::Tooltips(HWND owner)
 
 Tooltips::~Tooltips()
 {
-    if (tips_ != nullptr) {
+    // An owned window goes with its owner; only one that outlived it needs destroying.
+    if (tips_ != nullptr && IsWindow(tips_)) {
         DestroyWindow(tips_);
     }
 }

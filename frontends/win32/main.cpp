@@ -42,6 +42,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     window.Show(showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // A notice the player has clicked into takes Enter, Escape and Tab as a dialog does; the
+        // modal dialogs run loops of their own, and the main window keeps every key for itself.
+        HWND active = GetActiveWindow();
+        if (active != nullptr && active != window.Handle() && IsDialogMessageW(active, &message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -65,13 +65,7 @@ shot kavul
 changes_after play_area drom click 212 16
 shot drom
 some_press_changes drom-move $(cells 90 23 32 8 9)
-changes_after play_area quarn click 236 16
-shot quarn
-some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
-some_press_changes quarn-move $(cells 46 41 42 6 6)
-changes_after play_area lopra click 260 16
-shot lopra
-some_press_changes lopra-move $(cells 105 81 35 5 5)
+play_quarn_and_lopra
 
 # The high-score table opens over the window and closes again.
 click 136 16

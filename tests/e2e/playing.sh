@@ -64,3 +64,15 @@ cells() {
     done
   done
 }
+
+# QUARN and LOPRA: each game button shows its game, and a press on its board changes the play area
+# (QUARN's palette first). Needs shot NAME from the script.
+play_quarn_and_lopra() {
+  changes_after play_area quarn click 236 16
+  shot quarn
+  some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
+  some_press_changes quarn-move $(cells 46 41 42 6 6)
+  changes_after play_area lopra click 260 16
+  shot lopra
+  some_press_changes lopra-move $(cells 105 81 35 5 5)
+}

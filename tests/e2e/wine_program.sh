@@ -89,13 +89,7 @@ shot highscore-name
 click_in 320x200 279 177 # OK
 wait_until 30 "the high-score table to close" no_window 320x200
 
-changes_after play_area quarn click 236 16
-shot quarn
-some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
-some_press_changes quarn-move $(cells 46 41 42 6 6)
-changes_after play_area lopra click 260 16
-shot lopra
-some_press_changes lopra-move $(cells 105 81 35 5 5)
+play_quarn_and_lopra
 
 # The exit button asks first: Escape is No and the game goes on; Enter is Yes, where the focus
 # starts, and the program ends.

@@ -1,8 +1,6 @@
 // Score digits and quickness bar.
 #include "core/ToolBarDisplays.h"
 
-#include <cmath>
-
 #include "core/Rounding.h"
 
 namespace zp {
@@ -28,14 +26,14 @@ void PaintTimeBar(Bitmap& bar, float factor)
 {
     constexpr int kBarLength = 30;
     const Pixel red = Rgb(255, 0, 0);
-    int lit = RoundHalfEven(static_cast<long double>(kBarLength) * factor);
+    int lit = RoundHalfEven(Extended(kBarLength) * factor);
     Line(bar, 0, 1, lit, 1, 2, red);
     Line(bar, lit, 1, kBarLength, 1, 2, kBlack);
 }
 
 float QuicknessFactor(std::int32_t timeCount)
 {
-    return float(1.0L / std::sqrt(static_cast<long double>(timeCount)));
+    return (1 / Sqrt(Extended(timeCount))).ToFloat();
 }
 
 } // namespace zp

@@ -21,7 +21,8 @@ void PaintScoreDigits(Bitmap& scorebox, const Bitmap& digitStrip, std::int32_t v
 // Draws the bar: red from x = 0 up to 30 x factor rounded, black on to x = 30, two pixels high.
 void PaintTimeBar(Bitmap& bar, float factor);
 
-// 1 / sqrt(timeCount), computed in extended precision and rounded once to float.
+// 1 / sqrt(timeCount) for timeCount >= 1: the root and the quotient in extended precision, then
+// rounded once to float.
 float QuicknessFactor(std::int32_t timeCount);
 
 } // namespace zp

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,15 +127,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What the program makes of the damaged values: difficulties within their ranges, and a
-    // window that keeps its size and ends inside the screen's right and bottom edges.
+    // window that keeps its size (or takes the frame stored with it) and ends inside the screen.
     zp::Settings settings = zp::ReadSettings(store);
     const zp::Difficulty& d = settings.difficulty;
     Require(d.tmode >= 1 && d.tmode <= 3 && d.gmode >= 1 && d.gmode <= 4 && d.gcmode >= 2 && d.gcmode <= 5 &&
                 d.imode >= 4 && d.imode <= 7 && d.smode >= 4 && d.smode <= 8,
             "every difficulty read lies in its range");
     if (std::optional<zp::WindowRect> rect = zp::ReadWindowPosition(store, 506, 395, 1024, 768)) {
-        Require(rect->right - rect->left == 506 && rect->bottom - rect->top == 395, "the window keeps its size");
+        Require(rect->Width() >= 506 && rect->Width() <= 606 && rect->Height() >= 395 && rect->Height() <= 495,
+                "the window keeps its size or takes its stored frame's");
         Require(rect->right <= 1024 && rect->bottom <= 768, "the window ends inside the screen");
+        Require(rect->top >= 0 && rect->right >= 64, "its title bar stays in reach");
+    }
+    if (store.Problem()) {
+        // Text in which neither section can be found is not rewritten.
+        Require(!store.Write(section, name, value), "a damaged file refuses a write");
+        std::ifstream in(path, std::ios::binary);
+        Require(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text,
+                "a damaged file stays as it was");
+        return 0;
     }
     Require(store.Write(section, name, value), "a value can be written");
     Require(store.Read(section, name) == value, "the store reads back a written value");

@@ -30,6 +30,7 @@ public:
     bool playing = false;
     bool refuseOpen = false;
     bool refusePlay = false;
+    MusicProblem problem = MusicProblem::FileNotPlayable; // what a refusal gives as its reason
 
     bool Open(const std::string& path) override;
     bool Play() override;
@@ -37,6 +38,7 @@ public:
     void Stop() override;
     void Close() override;
     bool IsPlaying() const override { return playing; }
+    MusicProblem Problem() const override { return problem; }
 };
 
 class HeadlessFrontend : public Frontend {
@@ -73,7 +75,7 @@ public:
     void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string&, const std::string& topic) override { helpTopic = topic; }
     void CloseHelp() override {}
-    void OpenHomePage(const std::string&) override {}
+    bool OpenHomePage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
 };
 

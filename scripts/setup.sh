@@ -10,9 +10,17 @@ packages=(
   pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool imagemagick x11-utils
-  g++-mingw-w64-x86-64-posix wine wine64 nsis
+  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+  lintian googletest
 )
+# The arm64 build from another processor: the cross compiler and the emulator that runs its tests.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
+# The Windows build: the cross compiler (posix threads), Wine to test it, NSIS for its installer.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,11 @@ win=${ZP_WINDOWS_BUILD_DIR:-$root/build-windows}
 version=$(sed -n 's/^project(ZinkyPlok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
 "$root/scripts/build-windows.sh"
+# The headless driver of this machine's build: the Wine run's registry must hold what it stores.
+if [ ! -f "$build/build.ninja" ]; then
+  "$root/scripts/build.sh"
+fi
+cmake --build "$build" --target zinkyplok-headless
 
 # One program with no DLL of the compiler's beside it: only the system's own.
 exe=$win/dist/ZinkyPlok-$version/zinkyplok.exe

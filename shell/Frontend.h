@@ -47,7 +47,9 @@ public:
 
     virtual void OpenHelp(const std::string& helpFile, const std::string& topic) = 0;
     virtual void CloseHelp() = 0;
-    virtual void OpenHomePage(const std::string& address) = 0;
+    // Hands an http, https or file address to the desktop's web browser; false when the desktop
+    // has nothing to open it with.
+    virtual bool OpenHomePage(const std::string& address) = 0;
 
     // The texts of the main window changed (ChangeMessages).
     virtual void ApplyTexts(const MainTexts& texts) = 0;

@@ -2,6 +2,9 @@
 #include "shell/MainForm.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
@@ -85,6 +88,8 @@ bool MainForm::FormCreate()
     CurrentGame()->Setup();
     if (!music_.Find(frontend_.MusicPlayer(), programDir_)) {
         TellMusicFailure();
+    } else if (!music_.Enabled()) {
+        musicProblem_ = MusicProblem::NoMusicFiles;
     }
     PlaceZones();
     ChangeMessages();
@@ -110,6 +115,10 @@ void MainForm::FormActivate()
     if (std::optional<StoreProblem> problem = settings_.Problem()) {
         frontend_.ShowError(
             SettingsUnreadableText(state_.Language, settings_.Location(), *problem == StoreProblem::Damaged));
+    }
+    firstStartDone_ = true;
+    if (std::exchange(musicNoticeWaiting_, false)) {
+        frontend_.ShowNotice(MusicFailureText(state_.Language, musicProblem_, musicProblemFile_));
     }
 }
 
@@ -149,6 +158,10 @@ void MainForm::ChangeMessages()
         texts.RulesShape = texts_.RulesShape;
     }
     texts_ = texts;
+    if (!music_.Enabled() && musicProblem_ != MusicProblem::None) {
+        midiHint_ = std::string(texts_.MidiBtn) + "\n" + MusicDisabledReason(state_.Language, musicProblem_, musicProblemFile_);
+        texts_.MidiBtn = midiHint_;
+    }
     frontend_.ApplyTexts(texts_);
 }
 
@@ -242,6 +255,8 @@ void MainForm::TimerTimer()
 {
     if (!music_.Upkeep(state_.MusicOn)) {
         TellMusicFailure();
+    } else if (!musicPlayed_ && music_.NeedsUpkeep(state_.MusicOn) && frontend_.MusicPlayer().IsPlaying()) {
+        ForgetMusicFailure();
     }
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulTick();
@@ -350,7 +365,6 @@ void MainForm::InfoBtnClick()
 namespace {
 
 constexpr const char* kHomePageValue = "homepage";
-constexpr const char* kDefaultHomePage = "https://zinkygames.example/";
 
 // Only a web address goes to the desktop: a stored value must never make it open a local file or
 // start a program.
@@ -369,12 +383,45 @@ bool IsWebAddress(const std::string& address)
     return true;
 }
 
+// The file: address of a local path; every byte but the unreserved ones and '/' percent-encoded.
+std::string FileAddress(const std::string& path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            address += char(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address;
+}
+
 } // namespace
 
 void MainForm::ZinkyBtnClick()
 {
     std::optional<std::string> stored = settings_.Read(kCommonSection, kHomePageValue);
-    frontend_.OpenHomePage(stored && IsWebAddress(*stored) ? *stored : kDefaultHomePage);
+    std::string address;
+    if (stored && IsWebAddress(*stored)) {
+        address = *stored;
+    } else {
+        std::error_code error;
+        std::string page = programDir_ + kHomePageFileName;
+        if (!std::filesystem::is_regular_file(page, error)) {
+            frontend_.ShowNotice(HomePageFailureText(state_.Language, page));
+            return;
+        }
+        address = FileAddress(page);
+    }
+    if (!frontend_.OpenHomePage(address)) {
+        frontend_.ShowNotice(HomePageFailureText(state_.Language, address));
+    }
 }
 
 void MainForm::TongueBtnClick()
@@ -406,7 +453,35 @@ void MainForm::MusicDeviceFailed()
     }
 }
 
-void MainForm::TellMusicFailure() { frontend_.ShowNotice(MusicFailureText(state_.Language)); }
+void MainForm::TellMusicFailure()
+{
+    musicProblem_ = frontend_.MusicPlayer().Problem();
+    musicProblemFile_ = music_.FileName();
+    ChangeMessages();
+    // What was told is remembered by its reason and, for a file, its name.
+    std::string told = std::to_string(int(musicProblem_));
+    if (musicProblem_ == MusicProblem::FileNotPlayable) {
+        told += " " + musicProblemFile_;
+    }
+    if (settings_.Read(kCommonSection, kMusicToldKey) == told) {
+        return;
+    }
+    settings_.Write(kCommonSection, kMusicToldKey, told);
+    if (firstStartDone_) {
+        frontend_.ShowNotice(MusicFailureText(state_.Language, musicProblem_, musicProblemFile_));
+    } else {
+        musicNoticeWaiting_ = true;
+    }
+}
+
+void MainForm::ForgetMusicFailure()
+{
+    musicPlayed_ = true;
+    std::optional<std::string> told = settings_.Read(kCommonSection, kMusicToldKey);
+    if (told && !told->empty()) {
+        settings_.Write(kCommonSection, kMusicToldKey, "");
+    }
+}
 
 bool MainForm::FormCloseQuery()
 {

@@ -12,6 +12,7 @@
 
 #include "core/Bitmap.h"
 #include "core/Game.h"
+#include "core/MusicProblem.h"
 #include "core/SettingsStore.h"
 #include "core/Shell.h"
 #include "core/ShellState.h"
@@ -36,6 +37,8 @@ class MainForm : public Shell {
 public:
     static constexpr const char* kCaption = "Zinky Plok V1.1";
     static constexpr const char* kHelpFileName = "ZNPL.HLP";
+    // Our own home page, beside the help: opened unless a web address is stored as `homepage`.
+    static constexpr const char* kHomePageFileName = "homepage.html";
     static constexpr int kTickMs = 50; // the window's timer calls TimerTimer this often
 
     // programDir ends in a path separator.
@@ -124,8 +127,11 @@ private:
     void Makehighstring();
     void ShowHighscores(std::int32_t value);
     void EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog);
-    // Music has just been switched off for good: the player hears why, once.
+    // Music has just been switched off for good: the button's hint says why, and the player
+    // hears it once for each reason, across runs, once the first-start questions are answered.
     void TellMusicFailure();
+    // The music has played: a reason told before may be told again should it come back.
+    void ForgetMusicFailure();
 
     Frontend& frontend_;
     SettingsStore& settings_;
@@ -146,9 +152,15 @@ private:
     HighscoreTable highscores_{settings_, chiffre_};
     std::optional<HighscoreView> lastHighscore_;
     Music music_;
+    MusicProblem musicProblem_ = MusicProblem::None; // why MidiBtn is disabled
+    std::string musicProblemFile_;
+    std::string midiHint_; // MidiBtn's hint with the reason, which texts_ points into
+    bool musicNoticeWaiting_ = false; // for the end of the first-start sequence
+    bool musicPlayed_ = false;
     bool timerRunning_ = true;
     bool closed_ = false;
     bool firstActivation_ = false;
+    bool firstStartDone_ = false; // the splash and the language question are over
 };
 
 } // namespace zp

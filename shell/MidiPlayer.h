@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/MusicProblem.h"
+
 namespace zp {
 
 class MidiPlayer {
@@ -19,6 +21,9 @@ public:
     // Closes the device; the next Open loads a file again.
     virtual void Close() = 0;
     virtual bool IsPlaying() const = 0;
+    // Why the last Open, Play or start of the device failed. A device that cannot tell says the
+    // file could not be played.
+    virtual MusicProblem Problem() const { return MusicProblem::FileNotPlayable; }
 };
 
 } // namespace zp

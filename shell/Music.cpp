@@ -116,6 +116,11 @@ void Music::Fail()
     }
 }
 
+std::string Music::FileName() const
+{
+    return search_ == DirectoryIterator() ? std::string() : search_->path().filename().string();
+}
+
 void Music::Close()
 {
     if (player_ != nullptr) {

@@ -32,6 +32,9 @@ public:
     // The player cannot work at all: the music is off for the rest of the run.
     void Fail();
 
+    // The name of the music file the search stands on; empty when it stands on none.
+    std::string FileName() const;
+
     // The end of the run.
     void Close();
 

@@ -11,6 +11,8 @@
 namespace zp {
 
 inline constexpr const char* kCommonSection = "common";
+// The reason the music could not play that the player was last told of, so that it is told once.
+inline constexpr const char* kMusicToldKey = "musictold";
 
 struct Settings {
     std::int32_t tongue = -1;

@@ -35,6 +35,11 @@ struct AboutTexts {
 
 AboutTexts AboutBoxTexts(std::int32_t language);
 
+// Which table the high-score dialog shows, for the table key ("g11"): the game's name on one line
+// and its difficulty on the next ("DROM" / "Stufe 2, 3 Farben"). Empty for a key that selects no
+// table.
+std::string HighscoreTableName(std::string_view key, std::int32_t language);
+
 // The anchor of the help document where the player's language begins.
 std::string_view HelpTopic(std::int32_t language);
 

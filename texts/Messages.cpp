@@ -16,6 +16,14 @@ std::string PictureMissingText(std::int32_t language, const std::string& fileNam
                               : "The picture " + fileName + " is missing or damaged. The game stays as it was.";
 }
 
+std::string HomePageFailureText(std::int32_t language, const std::string& address)
+{
+    return IsGerman(language) ? "Die Seite " + address + " lässt sich nicht öffnen: Es fehlt ein Web-Browser "
+                                "oder die Seite selbst."
+                              : "The page " + address + " cannot be opened: a web browser or the page itself "
+                                "is missing.";
+}
+
 std::string SettingsNotSavedText(std::int32_t language, const std::string& location)
 {
     if (IsGerman(language)) {
@@ -46,12 +54,36 @@ std::string SettingsUnreadableText(std::int32_t language, const std::string& loc
            ". It is left as it is: settings and high scores are not saved until the program ends.";
 }
 
-std::string MusicFailureText(std::int32_t language)
+std::string MusicDisabledReason(std::int32_t language, MusicProblem problem, const std::string& fileName)
 {
-    return IsGerman(language) ? "Die Musik kann nicht gespielt werden: Es fehlt eine Klangbibliothek oder ein "
-                                "Audiogerät, oder eine MIDI-Datei ist beschädigt. Die Musiktaste bleibt abgeschaltet."
-                              : "The music cannot be played: a sound font or a sound device is missing, or a MIDI "
-                                "file is damaged. The music button stays disabled.";
+    bool german = IsGerman(language);
+    switch (problem) {
+    case MusicProblem::None:
+        return {};
+    case MusicProblem::NoMusicFiles:
+        return german ? "Neben dem Programm liegt keine Musikdatei (*.mid)." : "There is no music file (*.mid) beside the program.";
+    case MusicProblem::NoSynthesiser:
+        return german ? "Der MIDI-Synthesizer FluidSynth ist nicht installiert."
+                      : "The MIDI synthesiser FluidSynth is not installed.";
+    case MusicProblem::NoSoundFont:
+        return german ? "Es wurde keine General-MIDI-Klangbibliothek (SoundFont) gefunden."
+                      : "No General MIDI sound font was found.";
+    case MusicProblem::NoSoundServer:
+        return german ? "Es gibt keinen Soundserver, auf dem die Musik spielen könnte."
+                      : "There is no sound server to play the music on.";
+    case MusicProblem::FileNotPlayable:
+        return german ? "Die Musikdatei " + fileName + " konnte nicht gespielt werden."
+                      : "The music file " + fileName + " could not be played.";
+    }
+    return {};
+}
+
+std::string MusicFailureText(std::int32_t language, MusicProblem problem, const std::string& fileName)
+{
+    return IsGerman(language) ? "Die Musik kann nicht gespielt werden. " + MusicDisabledReason(language, problem, fileName) +
+                                    " Die Musiktaste bleibt für diesmal abgeschaltet."
+                              : "The music cannot be played. " + MusicDisabledReason(language, problem, fileName) +
+                                    " The music button stays disabled for now.";
 }
 
 } // namespace zp

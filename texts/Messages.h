@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MusicProblem.h"
+
 namespace zp {
 
 // Start-up could not create its pictures: the program ends after this message.
@@ -11,6 +13,9 @@ std::string StartupFailureText(std::int32_t language);
 
 // The picture of the game the player switched to is missing or damaged; the game stays as it was.
 std::string PictureMissingText(std::int32_t language, const std::string& fileName);
+
+// The desktop could not open the home page at address (no web browser, or the page is missing).
+std::string HomePageFailureText(std::int32_t language, const std::string& address);
 
 // The settings could not be written when the program closed; location names the store, or is
 // empty. The program still ends.
@@ -23,8 +28,11 @@ std::string HighscoresNotSavedText(std::int32_t language, const std::string& loc
 // left as it is for the whole run. Told at start-up.
 std::string SettingsUnreadableText(std::int32_t language, const std::string& location, bool damaged);
 
-// The music cannot be played (no sound font, no sound device or a damaged MIDI file): the
-// music button is switched off for the rest of the run. Shown once.
-std::string MusicFailureText(std::int32_t language);
+// The music cannot be played, for the reason given (fileName: the music file concerned); the
+// music button is switched off for the rest of the run. Shown once for each reason.
+std::string MusicFailureText(std::int32_t language, MusicProblem problem, const std::string& fileName);
+
+// Why the music button is disabled, in a few words, added to its hint: empty for no problem.
+std::string MusicDisabledReason(std::int32_t language, MusicProblem problem, const std::string& fileName);
 
 } // namespace zp

@@ -5,11 +5,14 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace zp {
@@ -24,15 +27,15 @@ namespace {
     X(delete_fluid_synth) \
     X(fluid_synth_sfload) \
     X(fluid_synth_all_sounds_off) \
+    X(fluid_synth_all_notes_off) \
+    X(fluid_synth_write_float) \
     X(new_fluid_player) \
     X(delete_fluid_player) \
     X(fluid_player_add_mem) \
     X(fluid_player_play) \
     X(fluid_player_stop) \
     X(fluid_player_get_status) \
-    X(fluid_player_set_loop) \
-    X(new_fluid_audio_driver) \
-    X(delete_fluid_audio_driver) \
+    X(fluid_player_get_current_tick) \
     X(fluid_set_log_function)
 
 // FluidSynth is opened the first time music is wanted, not at start-up: a run without music never
@@ -92,16 +95,19 @@ bool ReadVarLen(Bytes b, std::size_t& at, std::uint32_t& value)
 }
 
 // Every event of the track is whole: delta times, running status, meta and system-exclusive
-// lengths that stay inside the chunk, channel messages with their data bytes.
-bool IsPlayableTrack(Bytes track)
+// lengths that stay inside the chunk, channel messages with their data bytes. lastNote becomes
+// the tick of the track's last note event, if it is later.
+bool IsPlayableTrack(Bytes track, std::uint64_t& lastNote)
 {
     std::size_t at = 0;
     unsigned running = 0;
+    std::uint64_t tick = 0;
     while (at < track.size()) {
         std::uint32_t delta = 0;
         if (!ReadVarLen(track, at, delta) || at >= track.size()) {
             return false;
         }
+        tick += delta;
         unsigned status = track[at];
         if (status & 0x80) {
             ++at;
@@ -141,15 +147,19 @@ bool IsPlayableTrack(Bytes track)
             }
             at += data;
             running = status;
+            if ((status & 0xf0) == 0x80 || (status & 0xf0) == 0x90) {
+                lastNote = std::max(lastNote, tick);
+            }
         }
     }
     return true;
 }
 
 // A standard MIDI file that FluidSynth can play: format 0 to 2, metrical time, and as many
-// whole tracks as the header promises.
-bool IsPlayableMidi(Bytes b)
+// whole tracks as the header promises. lastNote: the tick of its last note event.
+bool IsPlayableMidi(Bytes b, std::uint64_t& lastNote)
 {
+    lastNote = 0;
     if (b.size() < 14 || std::memcmp(b.data(), "MThd", 4) != 0 || BigEndian(b, 4, 4) != 6) {
         return false;
     }
@@ -174,7 +184,7 @@ bool IsPlayableMidi(Bytes b)
             return false;
         }
         if (std::memcmp(b.data() + at, "MTrk", 4) == 0) {
-            if (!IsPlayableTrack(b.subspan(at + 8, length))) {
+            if (!IsPlayableTrack(b.subspan(at + 8, length), lastNote)) {
                 return false;
             }
             ++found;
@@ -187,88 +197,99 @@ bool IsPlayableMidi(Bytes b)
 // The program keeps no log, and a player without sound hears about it from us, once.
 void Quiet(int, const char*, void*) {}
 
+// Under this peak (about -80 dB of the synthesiser's full scale, -60 dB in the mix) a block counts as silent: the
+// last note has died away, or the music that was switched off has.
+constexpr float kSilent = 0.0001f;
+// Music switched off still sounds out its notes and reverb, but not for longer than this.
+constexpr std::size_t kLongestFade = 2 * SoundMixer::kRate;
+
 } // namespace
 
 FluidSynthPlayer::Setup FluidSynthPlayer::DefaultSetup()
 {
     return {{"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-             "/usr/share/soundfonts/default.sf2", "/usr/share/sounds/sf2/default-GM.sf2"},
-            {"pulseaudio", "alsa"},
-            {}};
+             "/usr/share/soundfonts/default.sf2", "/usr/share/sounds/sf2/default-GM.sf2"}};
 }
 
-FluidSynthPlayer::FluidSynthPlayer(Setup setup) : setup_(std::move(setup)) {}
+FluidSynthPlayer::FluidSynthPlayer(SoundMixer& mixer, AudioOutput* output, Setup setup)
+    : mixer_(mixer), output_(output), setup_(std::move(setup))
+{
+}
 
 FluidSynthPlayer::~FluidSynthPlayer()
 {
+    mixer_.SetMusic(nullptr);
     Close();
+    std::lock_guard lock(mutex_);
     if (synth_ != nullptr) {
         Fluid().delete_fluid_synth(synth_);
+        synth_ = nullptr;
     }
     if (settings_ != nullptr) {
         Fluid().delete_fluid_settings(settings_);
     }
 }
 
-bool FluidSynthPlayer::LoadSoundFont()
+MusicProblem FluidSynthPlayer::LoadSoundFont()
 {
     if (!Fluid().loaded) {
-        return false;
+        return MusicProblem::NoSynthesiser;
     }
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
         Fluid().fluid_set_log_function(level, Quiet, nullptr);
     }
     settings_ = Fluid().new_fluid_settings();
     if (settings_ == nullptr) {
-        return false;
+        return MusicProblem::NoSynthesiser;
     }
-    // Music sits under the effects.
-    Fluid().fluid_settings_setnum(settings_, "synth.gain", 0.35);
-    if (!setup_.outputFile.empty()) {
-        Fluid().fluid_settings_setstr(settings_, "audio.file.name", setup_.outputFile.c_str());
-        Fluid().fluid_settings_setstr(settings_, "audio.file.type", "raw");
-    }
-    synth_ = Fluid().new_fluid_synth(settings_);
-    if (synth_ == nullptr) {
-        return false;
+    Fluid().fluid_settings_setnum(settings_, "synth.sample-rate", SoundMixer::kRate);
+    fluid_synth_t* synth = Fluid().new_fluid_synth(settings_);
+    if (synth == nullptr) {
+        return MusicProblem::NoSynthesiser;
     }
     for (const std::string& font : setup_.soundFonts) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(font, error) && Fluid().fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
-            return true;
+        if (std::filesystem::is_regular_file(font, error) && Fluid().fluid_synth_sfload(synth, font.c_str(), 1) != FLUID_FAILED) {
+            std::lock_guard lock(mutex_);
+            synth_ = synth;
+            return MusicProblem::None;
         }
     }
-    return false;
+    Fluid().delete_fluid_synth(synth);
+    return MusicProblem::NoSoundFont;
 }
 
 bool FluidSynthPlayer::Start()
 {
     if (!started_) {
         started_ = true;
-        fontLoaded_ = LoadSoundFont();
-    }
-    if (!fontLoaded_) {
-        return false;
-    }
-    return midi_.empty() || driver_ != nullptr || OpenDevice();
-}
-
-bool FluidSynthPlayer::OpenDevice()
-{
-    player_ = Fluid().new_fluid_player(synth_);
-    if (player_ == nullptr || Fluid().fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK) {
-        Close();
-        return false;
-    }
-    for (const std::string& driver : setup_.drivers) {
-        if (Fluid().fluid_settings_setstr(settings_, "audio.driver", driver.c_str()) == FLUID_OK) {
-            driver_ = Fluid().new_fluid_audio_driver(settings_, synth_);
-            if (driver_ != nullptr) {
-                return true;
-            }
+        problem_ = LoadSoundFont();
+        if (problem_ == MusicProblem::None && output_ != nullptr && !output_->Available()) {
+            problem_ = MusicProblem::NoSoundServer;
+        }
+        ready_ = problem_ == MusicProblem::None;
+        if (ready_) {
+            mixer_.SetMusic(this);
         }
     }
-    Close();
+    return ready_;
+}
+
+bool FluidSynthPlayer::NewPlayer()
+{
+    std::lock_guard lock(mutex_);
+    if (player_ != nullptr) {
+        Fluid().delete_fluid_player(player_);
+    }
+    player_ = Fluid().new_fluid_player(synth_);
+    if (player_ != nullptr && Fluid().fluid_player_add_mem(player_, midi_.data(), midi_.size()) == FLUID_OK) {
+        atEnd_ = false;
+        return true;
+    }
+    if (player_ != nullptr) {
+        Fluid().delete_fluid_player(player_);
+        player_ = nullptr;
+    }
     return false;
 }
 
@@ -276,18 +297,25 @@ bool FluidSynthPlayer::Open(const std::string& path)
 {
     Close();
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!IsPlayableMidi(Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))) {
+    std::uint64_t lastNote = 0;
+    if (!file || !IsPlayableMidi(Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lastNote)) {
+        problem_ = MusicProblem::FileNotPlayable;
         return false;
     }
     midi_ = std::move(bytes);
+    lastNoteTick_ = int(std::min<std::uint64_t>(lastNote, std::uint64_t(std::numeric_limits<int>::max())));
     if (!started_) {
         return true;
     }
-    return fontLoaded_ && OpenDevice();
+    if (!Start()) {
+        return false;
+    }
+    if (!NewPlayer()) {
+        problem_ = MusicProblem::FileNotPlayable;
+        return false;
+    }
+    return true;
 }
 
 bool FluidSynthPlayer::Play()
@@ -295,53 +323,97 @@ bool FluidSynthPlayer::Play()
     if (midi_.empty() || !Start()) {
         return false;
     }
-    if (Fluid().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) {
+    if (player_ == nullptr || atEnd_) {
+        // A piece that played to its end (or never began) starts again from its beginning.
+        if (!NewPlayer()) {
+            problem_ = MusicProblem::FileNotPlayable;
+            return false;
+        }
+    }
+    if (playing_) {
         return true;
     }
-    // A piece that played to its end (or never began) goes once more through the file from
-    // its beginning; a paused one goes on where it stopped.
-    if (!paused_) {
-        Fluid().fluid_player_set_loop(player_, 1);
+    {
+        std::lock_guard lock(mutex_);
+        if (Fluid().fluid_player_play(player_) != FLUID_OK) {
+            problem_ = MusicProblem::FileNotPlayable;
+            return false;
+        }
+        playing_ = true;
+        fadeFrames_ = 0;
     }
-    paused_ = false;
-    return Fluid().fluid_player_play(player_) == FLUID_OK;
+    mixer_.WakeMusic();
+    if (output_ != nullptr) {
+        output_->Wake();
+    }
+    return true;
 }
 
 void FluidSynthPlayer::Pause()
 {
-    if (IsPlaying()) {
+    std::lock_guard lock(mutex_);
+    if (playing_) {
         Fluid().fluid_player_stop(player_);
-        paused_ = true;
+        // The notes held fade out with their own release, as at the end of a piece.
+        Fluid().fluid_synth_all_notes_off(synth_, -1);
+        playing_ = false;
     }
 }
 
 void FluidSynthPlayer::Stop()
 {
+    std::lock_guard lock(mutex_);
     if (player_ != nullptr) {
         Fluid().fluid_player_stop(player_);
         Fluid().fluid_synth_all_sounds_off(synth_, -1);
     }
-    paused_ = false;
+    playing_ = false;
 }
 
 void FluidSynthPlayer::Close()
 {
-    // The audio thread goes first: it is the one that reads the player.
-    if (driver_ != nullptr) {
-        Fluid().delete_fluid_audio_driver(driver_);
-        driver_ = nullptr;
-    }
+    std::lock_guard lock(mutex_);
     if (player_ != nullptr) {
+        Fluid().fluid_player_stop(player_);
         Fluid().delete_fluid_player(player_);
         player_ = nullptr;
     }
     midi_.clear();
-    paused_ = false;
+    playing_ = false;
+    atEnd_ = false;
 }
 
-bool FluidSynthPlayer::IsPlaying() const
+bool FluidSynthPlayer::Render(std::span<float> left, std::span<float> right)
 {
-    return player_ != nullptr && Fluid().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    std::lock_guard lock(mutex_);
+    if (synth_ == nullptr) {
+        return false;
+    }
+    Fluid().fluid_synth_write_float(synth_, int(left.size()), left.data(), 0, 1, right.data(), 0, 1);
+    float peak = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        peak = std::max(peak, std::max(std::abs(left[i]), std::abs(right[i])));
+    }
+    bool silent = peak < kSilent;
+    if (playing_) {
+        // The piece has ended when its last note has died away, not when FluidSynth has let
+        // every voice and the reverb run down to nothing, which takes seconds of silence.
+        bool pastLastNote = Fluid().fluid_player_get_current_tick(player_) >= lastNoteTick_;
+        if ((pastLastNote && silent) || Fluid().fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+            Fluid().fluid_player_stop(player_);
+            playing_ = false;
+            atEnd_ = true;
+        }
+        return true;
+    }
+    fadeFrames_ += left.size();
+    if (silent || fadeFrames_ >= kLongestFade) {
+        Fluid().fluid_synth_all_sounds_off(synth_, -1);
+        return false;
+    }
+    return true;
 }
+
+bool FluidSynthPlayer::IsPlaying() const { return playing_; }
 
 } // namespace zp

@@ -51,10 +51,12 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
 
 MainWindow::~MainWindow()
 {
+    // The audio thread renders the music player, which goes before the output does.
+    audio_.Stop();
     qApp->removeEventFilter(this);
     // Only a window that was on screen has a position worth keeping.
     if (activated_) {
-        SaveWindowPosition(*this, settings_);
+        SaveWindowPosition(*this, isMinimized() ? normalFrame_ : frameGeometry(), settings_);
     }
 }
 
@@ -156,6 +158,7 @@ bool MainWindow::Create()
         return false;
     }
     dialogs_.CreateWindows();
+    RestoreWindowPosition(*this, settings_);
     Refresh();
     SetTimerRunning(true);
     return true;
@@ -229,7 +232,6 @@ void MainWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        RestoreWindowPosition(*this, settings_);
         Handle([this] { form_.FormShow(); });
         // The sound font, the audio output and the clips load once the first frame is up.
         QTimer::singleShot(0, this, [this] {
@@ -241,6 +243,29 @@ void MainWindow::showEvent(QShowEvent* event)
         });
         QTimer::singleShot(0, this, [this] { Handle([this] { form_.FormActivate(); }); });
     }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A minimised window's frame is no place to come back to: the last normal one is kept.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        if (isVisible() && !isMinimized()) {
+            normalFrame_ = frameGeometry();
+            // The restore had to guess the frame; once the window manager has drawn it, the
+            // frame is pulled inside the screen's edges once more.
+            if (!frameKnown_ && normalFrame_.size() != size()) {
+                frameKnown_ = true;
+                KeepFrameOnScreen(*this);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -335,9 +360,9 @@ void MainWindow::OpenHelp(const std::string& helpFile, const std::string& topic)
 
 void MainWindow::CloseHelp() { dialogs_.CloseHelp(); }
 
-void MainWindow::OpenHomePage(const std::string& address)
+bool MainWindow::OpenHomePage(const std::string& address)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
 
 void MainWindow::ApplyTexts(const MainTexts& texts)

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "frontends/qt/AudioOutput.h"
 #include "frontends/qt/DialogSet.h"
 #include "frontends/qt/EffectPlayer.h"
 #include "frontends/qt/FluidSynthPlayer.h"
@@ -20,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "shell/Frontend.h"
 #include "shell/MainForm.h"
+#include "shell/SoundMixer.h"
 
 namespace zp {
 
@@ -65,12 +67,13 @@ public:
     void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string& helpFile, const std::string& topic) override;
     void CloseHelp() override;
-    void OpenHomePage(const std::string& address) override;
+    bool OpenHomePage(const std::string& address) override;
     void ApplyTexts(const MainTexts& texts) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,9 +110,14 @@ private:
     QTimer timer_;
     QElapsedTimer sinceTick_;
     bool timerAsleep_ = false;
-    EffectPlayer effects_;
-    FluidSynthPlayer music_;
+    // One mix and one stream for the effects and the music.
+    SoundMixer mixer_;
+    AudioOutput audio_{mixer_};
+    EffectPlayer effects_{mixer_, audio_};
+    FluidSynthPlayer music_{mixer_, &audio_};
     bool activated_ = false;
+    QRect normalFrame_; // the frame while the window was last shown neither minimised nor hidden
+    bool frameKnown_ = false; // the window manager has drawn the window's frame
     bool closing_ = false;
 };
 

@@ -11,6 +11,11 @@ namespace {
 
 constexpr QPoint kOrigin(275, 4);
 constexpr int kBarLength = 30; // only the bar's first 30 pixels are ever drawn
+constexpr int kLabelLeft = 277;
+constexpr int kDigitsLeft = 315;
+// The label ends this far before the first digit, in either language.
+constexpr int kLabelGap = 4;
+constexpr int kLabelWidth = kDigitsLeft - kLabelGap - kLabelLeft;
 
 } // namespace
 
@@ -39,16 +44,18 @@ void ScoreDisplay::paintEvent(QPaintEvent*)
 
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
-    // Our font runs wider than the label's own; "Punkte:" would lose its colon at the edge.
+    // Our font runs wider than the label's own: a long label ("Punkte:") is narrowed so that its
+    // colon stays and a gap separates it from the digits.
     int wide = QFontMetrics(font).horizontalAdvance(label_);
-    if (wide > 37) {
-        font.setStretch(100 * 37 / wide);
+    if (wide > kLabelWidth) {
+        font.setStretch(100 * kLabelWidth / wide);
     }
     p.setFont(font);
     p.setPen(QColor(0, 255, 0));
-    p.drawText(QRect(277 - kOrigin.x(), 14 - kOrigin.y(), 37, 16), Qt::AlignLeft | Qt::AlignTop, label_);
+    p.drawText(QRect(kLabelLeft - kOrigin.x(), 14 - kOrigin.y(), kLabelWidth, 16), Qt::AlignLeft | Qt::AlignTop,
+               label_);
 
-    p.drawImage(315 - kOrigin.x(), 7 - kOrigin.y(), ImageView(state_.scorebox));
+    p.drawImage(kDigitsLeft - kOrigin.x(), 7 - kOrigin.y(), ImageView(state_.scorebox));
     p.drawImage(QPoint(280 - kOrigin.x(), 8 - kOrigin.y()), ImageView(state_.timeBar), QRect(0, 0, kBarLength, 2));
 }
 

@@ -1,37 +1,50 @@
 // The stored window position through Qt: the outer frame, on the virtual desktop.
 #include "frontends/qt/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
-#include "shell/WindowPosition.h"
-
 namespace zp {
-namespace {
 
-// The right and bottom edges that a window must not cross: those of the whole desktop, so that a
-// window on a second screen to the right or below stays there.
-QPoint DesktopEdges(const QWidget& window)
+std::vector<WindowRect> ScreenAreas()
 {
-    QRect desktop = window.screen()->virtualGeometry();
-    return {desktop.x() + desktop.width(), desktop.y() + desktop.height()};
+    std::vector<WindowRect> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr) {
+        screens.removeOne(primary);
+        screens.prepend(primary);
+    }
+    for (QScreen* screen : screens) {
+        QRect r = screen->availableGeometry();
+        areas.push_back({r.x(), r.y(), r.x() + r.width(), r.y() + r.height()});
+    }
+    return areas;
 }
-
-} // namespace
 
 void RestoreWindowPosition(QWidget& window, const SettingsStore& store)
 {
-    QRect frame = window.frameGeometry();
-    QPoint edges = DesktopEdges(window);
-    if (std::optional<WindowRect> rect = ReadWindowPosition(store, frame.width(), frame.height(), edges.x(), edges.y())) {
+    // Before the first show the frame is not known; the stored one stands in for it.
+    QSize size = window.frameGeometry().size();
+    if (std::optional<WindowRect> rect = ReadWindowPosition(store, size.width(), size.height(), ScreenAreas())) {
         window.move(rect->left, rect->top);
     }
 }
 
-void SaveWindowPosition(const QWidget& window, SettingsStore& store)
+void KeepFrameOnScreen(QWidget& window)
 {
-    QRect frame = window.frameGeometry();
+    QRect f = window.frameGeometry();
+    WindowRect placed = PlaceOnScreens(f.x(), f.y(), f.width(), f.height(), ScreenAreas());
+    if (placed.left != f.x() || placed.top != f.y()) {
+        window.move(placed.left, placed.top);
+    }
+}
+
+void SaveWindowPosition(const QWidget& window, const QRect& normalFrame, SettingsStore& store)
+{
     int show = window.isMinimized() ? ShowMinimised : window.isMaximized() ? ShowMaximised : ShowNormal;
-    WriteWindowPosition(store, {0, show, {frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()}});
+    const QRect& f = normalFrame;
+    WriteWindowPosition(store, {0, show, {f.x(), f.y(), f.x() + f.width(), f.y() + f.height()}});
 }
 
 } // namespace zp

@@ -129,6 +129,14 @@ void Drom::MouseDown(int x, int y)
     EndTest();
 }
 
+std::int32_t Drom::GroupPoints(std::int32_t groupSize, float timeFactor)
+{
+    // Bigger groups earn more than in proportion, a quick move up to twice as much.
+    const Extended n = groupSize;
+    const Extended t = timeFactor;
+    return RoundHalfEven((n / 17 + 1) * n * (1 + t));
+}
+
 void Drom::EndTest()
 {
     if (HasGroup()) {
@@ -138,8 +146,7 @@ void Drom::EndTest()
     state_.TimeFactor = 0.0f;
     shell_.TimeBarPaint();
     if (k == 0) {
-        long double bonusBase = Colours() * 555;
-        Score() += RoundHalfEven(std::sqrt(bonusBase));
+        Score() += RoundHalfEven(Sqrt(Extended(Colours() * 555)));
         shell_.scoreboxPaint();
         shell_.PuzzleSolved();
     } else {
@@ -216,11 +223,7 @@ void Drom::RemoveGroup()
         }
     }
 
-    // Bigger groups earn more than in proportion, a quick move up to twice as much.
-    long double n = groupSize_;
-    long double t = state_.TimeFactor;
-    std::int32_t points = RoundHalfEven((n / 17 + 1) * n * (1 + t)) * Colours();
-    Score() += points;
+    Score() += GroupPoints(groupSize_, state_.TimeFactor) * Colours();
     shell_.scoreboxPaint();
     shell_.PlayEffect(kSoundScored);
     shell_.Delay(kScoredMs);

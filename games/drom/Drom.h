@@ -40,6 +40,10 @@ public:
     // map stays and nothing is drawn.
     void SetCells(const DromField& cells);
 
+    // Points for a group of n = groupSize bricks at t = timeFactor, before the colour count
+    // multiplies them: rnd((n / 17 + 1) x n x (1 + t)), each step in extended precision.
+    static std::int32_t GroupPoints(std::int32_t groupSize, float timeFactor);
+
 private:
     void Layout();
     void DromNewField();

@@ -15,8 +15,8 @@ int Lopra::LopraClass(int s, int t) { return lopra::kCombinations[std::size_t(s)
 
 std::int32_t Lopra::MovePoints(int moveClass, float tv)
 {
-    const long double b = lopra::kBasePoints[std::size_t(moveClass)];
-    return RoundHalfEven(((1.0L + tv) * b / 67.0L + 1.0L) * b);
+    const Extended b = lopra::kBasePoints[std::size_t(moveClass)];
+    return RoundHalfEven(((1 + Extended(tv)) * b / 67 + 1) * b);
 }
 
 LopraDirection Lopra::PushDirection(int dx, int dy)

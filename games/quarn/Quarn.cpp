@@ -10,6 +10,12 @@ namespace zp {
 
 using namespace quarn;
 
+std::int32_t Quarn::DisintegrationBonus(float timeFactor)
+{
+    std::int32_t bonus = RoundHalfEven(Extended(timeFactor) * 20);
+    return bonus < 1 ? 1 : bonus;
+}
+
 void Quarn::Setup()
 {
     selected_ = state_.generator.Random(kTypeCount) + 1;
@@ -192,8 +198,7 @@ void Quarn::QuarnPlay(int column, int row)
 
     if (Counterparts(s, v)) {
         shell_.PlayEffect(10);
-        std::int32_t bonus = RoundHalfEven(static_cast<long double>(state_.TimeFactor) * 20);
-        AddScore(bonus < 1 ? 1 : bonus);
+        AddScore(DisintegrationBonus(state_.TimeFactor));
         board_.At(column, row) = 0;
     } else {
         shell_.PlayEffect(12);

@@ -52,6 +52,8 @@ public:
     int CountFreeMoves() const;
 
     static bool Counterparts(int a, int b) { return a != b && (a - 1) / 2 == (b - 1) / 2; }
+    // 20 x the quickness factor, rounded (halves to even), at least 1.
+    static std::int32_t DisintegrationBonus(float timeFactor);
 
 private:
     void QuarnNewBoard();

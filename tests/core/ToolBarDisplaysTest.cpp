@@ -55,10 +55,11 @@ TEST(TimeBar, FactorIsRoundedOnceFromExtendedPrecision)
 {
     EXPECT_EQ(QuicknessFactor(1), 1.0f);
     EXPECT_EQ(QuicknessFactor(4), 0.5f);
-    for (int n : {6, 7, 17}) {
-        float exact = float(1.0L / std::sqrt(static_cast<long double>(n)));
+    EXPECT_EQ(QuicknessFactor(256), 0.0625f);
+    // Where single precision throughout is one unit off.
+    for (auto [n, exact] : {std::pair{6, 0x1.a20bd8p-2f}, {7, 0x1.83091ep-2f}, {17, 0x1.f0b684p-3f}}) {
         EXPECT_EQ(QuicknessFactor(n), exact) << n;
-        EXPECT_NE(exact, 1.0f / std::sqrt(float(n))) << n << ": single precision is one unit off here";
+        EXPECT_NE(exact, 1.0f / std::sqrt(float(n))) << n;
     }
 }
 

@@ -14,7 +14,7 @@ cleanup_at_exit "$work"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install failed: $(cat "$work/install.log")"
 prefix=$work/prefix
 for f in bin/zinkyplok lib/zinkyplok/zinkyplok lib/zinkyplok/b1.bmp lib/zinkyplok/b2.bmp lib/zinkyplok/b3.bmp \
-         lib/zinkyplok/b4.bmp share/applications/com.zinkygames.ZinkyPlok.desktop \
+         lib/zinkyplok/b4.bmp lib/zinkyplok/ZNPL.HLP lib/zinkyplok/homepage.html share/applications/com.zinkygames.ZinkyPlok.desktop \
          share/metainfo/com.zinkygames.ZinkyPlok.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "the installation lacks $f"
 done

@@ -37,6 +37,19 @@ wait_for_program() {
 }
 awaited_or_program_ended() { "${awaited[@]}" || ! app_alive; }
 
+# Visible top-level windows of the program (app_pid) with the given client size (WxH).
+windows_of_size() {
+  local size=$1 id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
+        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
+      echo "$id"
+    fi
+  done
+}
+has_window() { [ -n "$(windows_of_size "$1")" ]; }
+no_window() { [ -z "$(windows_of_size "$1")" ]; }
+
 # start_x WORKDIR LOG: a private X server on a free display; sets DISPLAY and xvfb_pid.
 # -noreset: by default the server resets whenever its last client leaves, and a client that
 # connects during the reset is turned away. The polling xdotool calls come and go before the

@@ -166,6 +166,15 @@ TEST_F(DromTest, PointsGrowFasterThanTheGroupAndDoubleWhenQuickTimesTheColourCou
     }
 }
 
+// At t = 1/16 these groups score exactly a half in exact arithmetic (61.5, 136.5, 400.5); each
+// extended step rounds, and the sum lands just below or above the half, never on it.
+TEST(DromPoints, HalvesOfExactArithmeticFallWhereTheExtendedStepsLeaveThem)
+{
+    for (auto [n, points] : {std::pair{24, 61}, {39, 137}, {72, 401}}) {
+        EXPECT_EQ(Drom::GroupPoints(n, 0.0625f), points) << n;
+    }
+}
+
 TEST_F(DromTest, EdgeNeighboursFormAGroupButCornerContactDoesNot)
 {
     DromField field = CheckerField(6);

@@ -458,6 +458,31 @@ TEST_F(LopraTest, PressesOffTheBoardOnEmptyCellsOrAfterTheEndAreIgnored)
     }
 }
 
+TEST_F(LopraTest, PressesBesideAShrunkBoardLeaveThePlatesOfTheLargerBoardAlone)
+{
+    // An 8 x 8 board full of pushable plates, then the board shrinks to 4 x 4 (x 122..261,
+    // y 98..237): the cells outside it still hold the larger board's plates, hidden.
+    state.difficulty.smode = 4;
+    game.Setup();
+    game.SetCells(BoardFromRows(std::vector<std::string>(8, "13131313")));
+    state.GameState[ModeLopra] = Ready;
+    game.Paint();
+    const LopraBoard before = game.Cells();
+    const struct {
+        int x, y;
+        const char* what;
+    } cases[] = {{262 + 17, 115, "right of the last column"}, {140, 238 + 17, "below the last row"},
+                 {262 + 17, 238 + 17, "beyond the last corner"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        shell.calls.clear();
+        game.MouseDown(k.x, k.y);
+        EXPECT_TRUE(shell.calls.empty());
+        EXPECT_EQ(game.Cells(), before);
+        EXPECT_EQ(state.GameState[ModeLopra], Ready);
+    }
+}
+
 TEST_F(LopraTest, UndoTakesBackTheLastMoveAndRepeatsTheSameCopy)
 {
     Deal({"13..", "44..", "....", "..55"});

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -43,9 +44,9 @@ protected:
         ASSERT_GT(tune_.size(), 64u);
     }
 
-    static int MusicNoticesShown()
+    static int MusicNoticesShown(const std::string& file)
     {
-        const QString text = QString::fromStdString(MusicFailureText(0));
+        const QString text = QString::fromStdString(MusicFailureText(0, MusicProblem::FileNotPlayable, file));
         int shown = 0;
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
@@ -85,13 +86,22 @@ TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayG
         settings.Write("common", "tongue", "0");
         MainWindow window(settings, folder_.ProgramDir());
         ASSERT_TRUE(window.Create()) << "start-up goes on without the music";
+        // The notice waits for the splash, which the test closes at once.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        closer.start(20);
+        window.show();
         EXPECT_FALSE(window.Form().MusicEnabled());
         EXPECT_FALSE(window.Button("MidiBtn")->isEnabled());
 
         int frame = window.Form().kavul().Frame();
         QTest::qWait(300);
         EXPECT_NE(window.Form().kavul().Frame(), frame) << "the timer keeps the game going";
-        EXPECT_EQ(MusicNoticesShown(), 1) << "told once, not at every tick";
+        EXPECT_EQ(MusicNoticesShown("tune.mid"), 1) << "told once, not at every tick";
 
         // The game still answers: a new board is dealt.
         std::uint32_t seed = window.Form().State().BoardSeed[ModeKavul];
@@ -104,10 +114,9 @@ TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayG
 // or tempo, a shuffled byte) reaches FluidSynth itself: it plays, pauses and closes like any tune.
 TEST_F(DamagedMusic, TunesDamagedInsideTheirEventsPlayPauseAndCloseThroughFluidSynth)
 {
-    FluidSynthPlayer::Setup setup = FluidSynthPlayer::DefaultSetup();
-    setup.drivers = {"file"};
-    setup.outputFile = (folder_.Path() / "out.raw").string();
-    FluidSynthPlayer player(setup);
+    SoundMixer mixer;
+    FluidSynthPlayer player(mixer, nullptr);
+    std::vector<std::int16_t> block(2 * SoundMixer::kRate / 100);
     ASSERT_TRUE(player.Start());
 
     std::mt19937 random(1213);
@@ -124,7 +133,9 @@ TEST_F(DamagedMusic, TunesDamagedInsideTheirEventsPlayPauseAndCloseThroughFluidS
         }
         ++played;
         EXPECT_TRUE(player.Play()) << "mutation " << i;
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        for (int blocks = 0; blocks < 50; ++blocks) {
+            mixer.Mix(block);
+        }
         player.Pause();
         EXPECT_FALSE(player.IsPlaying());
         player.Play();

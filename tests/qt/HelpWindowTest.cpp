@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include "frontends/qt/dialogs/HelpWindow.h"
+#include "texts/DialogTexts.h"
 
 namespace zp {
 namespace {
@@ -32,6 +35,25 @@ TEST(HelpDocument, HoldsBothTopicsEachWithTheRulesOfAllFourGames)
     EXPECT_TRUE(topics[1].contains("counterpart"));
 }
 
+TEST(HomePage, OurOwnPageBesideTheHelpTellsWhatItIsInBothLanguages)
+{
+    QFile file(QString(ZP_PROGRAM_DIR) + "homepage.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the home page lies beside the program";
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    QString text = page.toPlainText();
+    for (std::int32_t language : {0, 1}) {
+        AboutTexts about = AboutBoxTexts(language);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(about.product.data(), about.product.size()) + " " +
+                                  QString::fromUtf8(about.version.data(), about.version.size())))
+            << "the version the about box shows";
+    }
+    for (const char* words : {"KAVUL", "DROM", "QUARN", "LOPRA", "Licence", "Lizenz", "Tunes", "Melodien",
+                              "Sound font", "Klangbibliothek", "TimGM6mb"}) {
+        EXPECT_TRUE(text.contains(words)) << words;
+    }
+}
+
 TEST(HelpWindow, OpensAtTheTopicWithoutWaitingAndShowsTheToolBarGlyphs)
 {
     QWidget main;
@@ -50,6 +72,25 @@ TEST(HelpWindow, OpensAtTheTopicWithoutWaitingAndShowsTheToolBarGlyphs)
 
     QVariant glyph = help.Browser()->loadResource(QTextDocument::ImageResource, QUrl("glyph:mix.png"));
     EXPECT_EQ(glyph.value<QImage>().size(), QSize(18, 18));
+}
+
+TEST(HelpWindow, OpensBesideTheMainWindowOnItsScreen)
+{
+    QWidget main;
+    main.show();
+    QRect room = main.screen()->availableGeometry();
+    // The main window near the left edge, then near the right edge of its screen.
+    for (int x : {room.left(), room.right() + 1 - 300}) {
+        main.setGeometry(x, room.top() + 40, 300, 200);
+        THelpWindow help(&main);
+        help.Open(kHelpFile, "The_game");
+        QApplication::processEvents();
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(room.contains(help.geometry())) << "on the main window's screen";
+        EXPECT_FALSE(help.geometry().intersects(main.frameGeometry())) << "beside it, not over it";
+        EXPECT_LE(std::abs(help.geometry().top() - main.geometry().top()), 4) << "level with it";
+        help.close();
+    }
 }
 
 TEST(HelpWindow, AMissingDocumentSaysSoInBothLanguages)

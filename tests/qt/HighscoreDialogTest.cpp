@@ -11,7 +11,10 @@
 
 #include <functional>
 
+#include <QPainter>
+
 #include "frontends/qt/dialogs/QtHighscoreDialog.h"
+#include "texts/DialogTexts.h"
 
 namespace zp {
 namespace {
@@ -69,7 +72,9 @@ TEST_F(HighscoreDialogTest, LaysOutTheTableAndNamesTheNewRowInPlace)
 
         QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
         EXPECT_TRUE(edit->isVisible());
-        EXPECT_EQ(edit->geometry(), QRect(60, 62, 140, 15));
+        EXPECT_EQ(edit->geometry().topLeft(), QPoint(60, 62));
+        EXPECT_EQ(edit->width(), 140);
+        EXPECT_LE(edit->geometry().bottom(), 62 + 21 - 1) << "inside its row";
         EXPECT_EQ(edit->selectedText(), QString::fromUtf8("Müller, Jörg")) << "the whole proposal, ready to be typed over";
         EXPECT_EQ(edit->focusPolicy() & Qt::TabFocus, 0);
         QTest::keyClicks(edit, "Ute");
@@ -111,6 +116,85 @@ TEST_F(HighscoreDialogTest, ViewOnlyHidesTheNameFieldAndCancelOrClearComeBack)
     });
     EXPECT_TRUE(cleared.ok);
     EXPECT_TRUE(cleared.clearTable);
+}
+
+// The rows of the picture that hold dark ink: the top one and the bottom one.
+std::pair<int, int> InkRows(const QImage& image)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+TEST_F(HighscoreDialogTest, TheNameFieldShowsDescendersWhole)
+{
+    view.namingRow = 1;
+    view.proposedName = "Jörg gypsy";
+    Show(0, [](THighscoreDlg& d) {
+        QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
+        edit->deselect();
+        edit->setCursorPosition(0);
+        QImage field = edit->grab().toImage();
+        // The same text with the same font, drawn with room to spare.
+        QImage free(field.width(), 60, QImage::Format_RGB32);
+        free.fill(Qt::white);
+        QPainter p(&free);
+        p.setFont(edit->font());
+        p.setPen(Qt::black);
+        p.drawText(QPoint(2, 30), edit->text());
+        p.end();
+        auto [top, bottom] = InkRows(field);
+        auto [freeTop, freeBottom] = InkRows(free);
+        ASSERT_GE(top, 0);
+        EXPECT_EQ(bottom - top, freeBottom - freeTop) << "the ink is as tall as with room to spare";
+        EXPECT_LT(bottom, field.height() - 1) << "the descenders end inside the field";
+        Find<QPushButton>(d, "CancelBtn")->click();
+    });
+}
+
+TEST_F(HighscoreDialogTest, ANameWiderThanItsRowEndsInAnEllipsisAndKeepsTheWholeNameAsItsHint)
+{
+    const QString longName = QString::fromUtf8("Wolfgang Maximilian Müller"); // 26: wider than 140 px
+    view.rows[0].name = longName.toStdString();
+    view.rows[1].name = "Anna";
+    Show(0, [&](THighscoreDlg& d) {
+        QLabel* wide = Find<QLabel>(d, "pla0");
+        EXPECT_TRUE(wide->text().endsWith(QChar(0x2026))) << wide->text().toStdString();
+        EXPECT_TRUE(longName.startsWith(wide->text().chopped(1)));
+        EXPECT_LE(wide->fontMetrics().horizontalAdvance(wide->text()), 140);
+        EXPECT_EQ(wide->toolTip(), longName);
+        EXPECT_EQ(Find<QLabel>(d, "pla1")->text(), QString("Anna"));
+        EXPECT_TRUE(Find<QLabel>(d, "pla1")->toolTip().isEmpty());
+        Find<QPushButton>(d, "CancelBtn")->click();
+    });
+}
+
+TEST_F(HighscoreDialogTest, SaysWhichGameAndLevelTheTableBelongsToBesideThePlacedControls)
+{
+    for (std::int32_t language : {1, 0}) {
+        Show(language, [&](THighscoreDlg& d) {
+            QLabel* name = Find<QLabel>(d, "TableName");
+            EXPECT_EQ(name->text(), QString::fromStdString(HighscoreTableName("g11", language)));
+            EXPECT_TRUE(name->isVisible());
+            QRect room(1, 130, 166, 69); // under the list frame, left of the check box and buttons
+            EXPECT_TRUE(room.contains(name->geometry()));
+            QFontMetrics metrics(name->font());
+            for (const QString& line : name->text().split('\n')) {
+                EXPECT_LE(metrics.horizontalAdvance(line), name->width()) << line.toStdString();
+            }
+            EXPECT_EQ(Find<QCheckBox>(d, "ClearBox")->geometry(), QRect(175, 139, 13, 13));
+            EXPECT_EQ(Find<QPushButton>(d, "OKBtn")->geometry(), QRect(244, 164, 70, 27));
+            Find<QPushButton>(d, "CancelBtn")->click();
+        });
+    }
 }
 
 } // namespace

@@ -67,6 +67,31 @@ TEST_F(MainWindowTest, TheTimerSleepsWhileTicksOnlyCountAndCatchesUpAtTheNextEve
     EXPECT_TRUE(window.TimerAwake()) << "KAVUL moves at every tick";
 }
 
+TEST_F(MainWindowTest, TheScoreLabelKeepsItsColonAndAGapBeforeTheDigitsInBothLanguages)
+{
+    MainWindow window(settings, ZP_PROGRAM_DIR);
+    ASSERT_TRUE(window.Create());
+    for (std::int32_t language : {0, 1}) {
+        SCOPED_TRACE(language);
+        window.ApplyTexts(ChangeMessagesTexts(language, true, true, ModeKavul));
+        QImage shot = window.grab(QRect(275, 4, 120, 26)).toImage();
+        // The label's green ink, between the bevel and the digit field at x 315 (40 here).
+        int first = -1, last = -1;
+        for (int x = 1; x < 40; ++x) {
+            for (int y = 1; y < 25; ++y) {
+                QColor c = shot.pixelColor(x, y);
+                if (c.green() > 96 && c.red() < c.green() / 2) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << "no label drawn";
+        EXPECT_GE(last - first, 24) << "the label is all there, colon included";
+        EXPECT_LE(last, 40 - 4) << "at least three black columns before the digits";
+    }
+}
+
 TEST(VirtualKeys, ArrowsAndNumericPadMapToTheirCodes)
 {
     EXPECT_EQ(VirtualKeyCode(Qt::Key_Left, Qt::NoModifier), 37);

@@ -1,9 +1,8 @@
-// The window's sound: the clips as the output plays them, one at a time, and the FluidSynth
-// player, which, writing through FluidSynth's file audio driver (no sound card needed), plays,
-// ends, rewinds and survives bad input.
+// The window's sound: the clips as the mix plays them, and the FluidSynth player, rendered into
+// the mix faster than it plays (no sound server needed): it plays, ends, starts again soon after
+// its last note, fades when paused and survives bad input.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,51 +10,33 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "frontends/qt/AudioOutput.h"
 #include "frontends/qt/EffectPlayer.h"
 #include "frontends/qt/FluidSynthPlayer.h"
 #include "assets/EmbeddedAssets.h"
+#include "shell/SoundMixer.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace zp {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-TEST(EffectPlayer, EveryClipDecodesToTheOutputRate)
+TEST(EffectPlayer, EveryClipDecodesToTheMixRate)
 {
-    EffectPlayer effects;
+    SoundMixer mixer;
+    AudioOutput output(mixer);
+    EffectPlayer effects(mixer, output);
     effects.Load();
     for (int n = 1; n <= EffectPlayer::kClipCount; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "clip%02d.wav", n);
         std::size_t samples = EmbeddedAsset(name).size() - 44;
-        bool halfRate = n == 8 || n == 10 || n == 11 || n == 12;
-        EXPECT_EQ(effects.Samples(n).size(), halfRate ? 2 * samples : samples) << name;
+        bool quarterRate = n == 8 || n == 10 || n == 11 || n == 12;
+        EXPECT_EQ(effects.Samples(n).size(), (quarterRate ? 4 : 2) * samples) << name;
     }
-}
-
-TEST(EffectStream, ANewClipCutsOffTheOneSoundingAndSilenceFollows)
-{
-    const std::vector<std::int16_t> first(100, 1000);
-    const std::vector<std::int16_t> second{7, 8, 9};
-    EffectStream stream;
-    auto next = [&](std::size_t samples) {
-        std::vector<std::int16_t> out(samples, -1);
-        stream.Fill(out);
-        return out;
-    };
-    EXPECT_EQ(next(2), (std::vector<std::int16_t>{0, 0})) << "silence before any clip";
-    stream.Start(first);
-    EXPECT_EQ(next(2), (std::vector<std::int16_t>{1000, 1000}));
-    stream.Start(second);
-    EXPECT_TRUE(stream.Sounding());
-    EXPECT_EQ(next(5), (std::vector<std::int16_t>{7, 8, 9, 0, 0}));
-    EXPECT_FALSE(stream.Sounding());
-    EXPECT_EQ(next(2), (std::vector<std::int16_t>{0, 0})) << "the cut-off clip does not come back";
 }
 
 // A one-note piece of about a third of a second at the default 120 beats a minute, on a wood
@@ -73,96 +54,112 @@ std::vector<char> ShortPiece()
 
 class FluidSynthPlayerTest : public ::testing::Test {
 protected:
-    FluidSynthPlayer::Setup FileOutput() const
-    {
-        FluidSynthPlayer::Setup setup = FluidSynthPlayer::DefaultSetup();
-        setup.drivers = {"file"};
-        setup.outputFile = (folder_.Path() / "out.raw").string();
-        return setup;
-    }
-
     std::string Write(const std::string& name, const std::vector<char>& bytes) const
     {
         std::ofstream(folder_.Path() / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         return (folder_.Path() / name).string();
     }
 
-    static std::vector<char> Read(const fs::path& path)
+    // The mix as the output would write it, rendered as fast as the synthesiser can, in the
+    // output's blocks; every 50 ms of sound, as at the window's timer ticks, a player that is
+    // meant to play and has stopped is told to play.
+    std::vector<std::int16_t> Render(FluidSynthPlayer& player, double seconds, bool keepPlaying = true)
     {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        constexpr std::size_t kBlock = SoundMixer::kRate / 100;
+        std::vector<std::int16_t> out;
+        std::vector<std::int16_t> block(2 * kBlock);
+        for (std::size_t frames = 0; frames < std::size_t(seconds * SoundMixer::kRate); frames += kBlock) {
+            if (keepPlaying && frames % (5 * kBlock) == 0 && !player.IsPlaying()) {
+                EXPECT_TRUE(player.Play());
+            }
+            mixer_.Mix(block);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+        return out;
     }
 
-    // The loudest 16-bit sample the driver wrote.
-    int Peak() const
+    // Seconds from the first sound to the end of the longest run of silence after it
+    // (under -60 dB), and how long that run is.
+    static std::pair<double, double> LongestSilence(const std::vector<std::int16_t>& stereo)
     {
-        std::vector<char> raw = Read(folder_.Path() / "out.raw");
+        std::size_t frames = stereo.size() / 2, longest = 0, endOfLongest = 0, run = 0;
+        bool heard = false;
+        for (std::size_t i = 0; i < frames; ++i) {
+            bool silent = std::abs(int(stereo[2 * i])) < 33 && std::abs(int(stereo[2 * i + 1])) < 33;
+            heard = heard || !silent;
+            run = silent && heard ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                endOfLongest = i;
+            }
+        }
+        return {double(endOfLongest) / SoundMixer::kRate, double(longest) / SoundMixer::kRate};
+    }
+
+    static int Peak(const std::vector<std::int16_t>& samples)
+    {
         int peak = 0;
-        for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-            auto sample = std::int16_t(std::uint16_t(std::uint8_t(raw[i])) | std::uint16_t(std::uint8_t(raw[i + 1])) << 8);
-            peak = std::max(peak, std::abs(int(sample)));
+        for (std::int16_t s : samples) {
+            peak = std::max(peak, std::abs(int(s)));
         }
         return peak;
     }
 
-    // How long the player goes on playing, up to the limit.
-    static Clock::duration PlayingFor(const FluidSynthPlayer& player, Clock::duration limit)
-    {
-        Clock::time_point start = Clock::now();
-        while (player.IsPlaying() && Clock::now() - start < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return Clock::now() - start;
-    }
-
     testing::ScratchFolder folder_{"zp-fluid"};
+    SoundMixer mixer_;
 };
 
-TEST_F(FluidSynthPlayerTest, ThePiecePlaysToItsEndAndPlayStartsItAgainFromTheBeginning)
+TEST_F(FluidSynthPlayerTest, AnEndedPieceStartsAgainFromItsBeginningWithinHalfASecondOfItsLastNote)
 {
-    FluidSynthPlayer player(FileOutput());
+    FluidSynthPlayer player(mixer_, nullptr);
     ASSERT_TRUE(player.Open(Write("short.mid", ShortPiece())));
-    ASSERT_TRUE(player.Start());
     ASSERT_TRUE(player.Play());
-    EXPECT_TRUE(player.IsPlaying());
-    EXPECT_LT(PlayingFor(player, std::chrono::seconds(5)), std::chrono::seconds(5)) << "the piece ends";
-    EXPECT_FALSE(player.IsPlaying());
-
-    // Without the rewind the ended player would stop again at once, within one audio block.
-    ASSERT_TRUE(player.Play());
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    EXPECT_TRUE(player.IsPlaying()) << "the piece plays again";
-    player.Close(); // the driver writes its last block
-    EXPECT_GT(Peak(), 1000) << "the note sounded";
+    std::vector<std::int16_t> mix = Render(player, 4.0);
+    auto [at, silence] = LongestSilence(mix);
+    EXPECT_LT(silence, 0.5) << "the longest silence ends " << at << " s in";
+    // A third of a second of sound, then at most half a second until the next: the note strikes
+    // again and again, not just once more. A strike: loud again after 100 ms of its quiet tail.
+    int onsets = 0;
+    std::size_t quiet = SoundMixer::kRate;
+    for (std::size_t i = 0; i < mix.size(); i += 2) {
+        int level = std::max(std::abs(int(mix[i])), std::abs(int(mix[i + 1])));
+        onsets += level >= 3000 && quiet >= SoundMixer::kRate / 10;
+        quiet = level < 3000 ? quiet + 1 : 0;
+    }
+    EXPECT_GE(onsets, 4);
 }
 
-TEST_F(FluidSynthPlayerTest, PauseHoldsThePieceAndPlayGoesOn)
-{
-    FluidSynthPlayer player(FileOutput());
-    std::string tune = std::string(ZP_PROGRAM_DIR) + "evening-drift.mid";
-    ASSERT_TRUE(player.Open(tune));
-    ASSERT_TRUE(player.Play());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    player.Pause();
-    EXPECT_FALSE(player.IsPlaying());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(player.IsPlaying()) << "a paused piece does not end or start by itself";
-    ASSERT_TRUE(player.Play());
-    EXPECT_TRUE(player.IsPlaying());
-}
-
-TEST_F(FluidSynthPlayerTest, TheShippedTunesOpenAndSound)
+TEST_F(FluidSynthPlayerTest, TheShippedTunesSoundAndRepeatWithoutALongSilence)
 {
     for (const char* name : {"zinky-waltz.mid", "plok-stroll.mid", "evening-drift.mid"}) {
         SCOPED_TRACE(name);
-        FluidSynthPlayer player(FileOutput());
+        FluidSynthPlayer player(mixer_, nullptr);
         ASSERT_TRUE(player.Open(std::string(ZP_PROGRAM_DIR) + name));
         ASSERT_TRUE(player.Play());
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        EXPECT_TRUE(player.IsPlaying()) << "a tune lasts longer than that";
+        std::vector<std::int16_t> mix = Render(player, 75.0);
+        EXPECT_GT(Peak(mix), 3000) << "it sounds";
+        EXPECT_LT(Peak(mix), 32767 * SoundMixer::kCeiling + 2) << "and never at full scale";
+        auto [at, silence] = LongestSilence(mix);
+        EXPECT_LT(silence, 0.5) << "the longest silence ends " << at << " s in";
         player.Close();
-        EXPECT_GT(Peak(), 1000);
     }
+}
+
+TEST_F(FluidSynthPlayerTest, PauseHoldsThePieceLetsItFadeAndPlayGoesOn)
+{
+    FluidSynthPlayer player(mixer_, nullptr);
+    ASSERT_TRUE(player.Open(std::string(ZP_PROGRAM_DIR) + "evening-drift.mid"));
+    ASSERT_TRUE(player.Play());
+    Render(player, 1.0);
+    player.Pause();
+    EXPECT_FALSE(player.IsPlaying());
+    std::vector<std::int16_t> fade = Render(player, 2.0, false);
+    EXPECT_FALSE(mixer_.Sounding()) << "the mix lets go of the music within two seconds";
+    EXPECT_EQ(Peak({fade.end() - 200, fade.end()}), 0);
+    EXPECT_FALSE(player.IsPlaying()) << "a paused piece does not end or start by itself";
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(mixer_.Sounding());
+    EXPECT_GT(Peak(Render(player, 1.0)), 1000) << "it goes on";
 }
 
 TEST_F(FluidSynthPlayerTest, DamagedFilesAreRefusedAndThePlayerCarriesOn)
@@ -185,40 +182,45 @@ TEST_F(FluidSynthPlayerTest, DamagedFilesAreRefusedAndThePlayerCarriesOn)
                    {"SMPTE time", smpte},
                    {"status byte inside a note", statusInsideANote}};
 
-    FluidSynthPlayer player(FileOutput());
+    FluidSynthPlayer player(mixer_, nullptr);
     ASSERT_TRUE(player.Start());
     for (const auto& d : damaged) {
         EXPECT_FALSE(player.Open(Write("bad.mid", d.bytes))) << d.name;
         EXPECT_FALSE(player.Play()) << d.name;
+        EXPECT_EQ(player.Problem(), MusicProblem::FileNotPlayable) << d.name;
     }
     EXPECT_FALSE(player.Open((folder_.Path() / "missing.mid").string()));
     EXPECT_TRUE(player.Open(Write("good.mid", piece))) << "a good file after bad ones";
     EXPECT_TRUE(player.Play());
 }
 
-TEST_F(FluidSynthPlayerTest, WithoutASoundFontNothingPlaysAndNothingBreaks)
+TEST_F(FluidSynthPlayerTest, WithoutASoundFontOrASoundServerNothingPlaysAndTheReasonIsKnown)
 {
-    FluidSynthPlayer::Setup setup = FileOutput();
-    setup.soundFonts = {(folder_.Path() / "none.sf2").string()};
-    FluidSynthPlayer player(setup);
-    EXPECT_TRUE(player.Open(Write("short.mid", ShortPiece()))) << "the font is only looked for once the window is up";
-    EXPECT_FALSE(player.Start());
-    EXPECT_FALSE(player.Play());
-    EXPECT_FALSE(player.IsPlaying());
-    player.Pause();
-    player.Stop();
-    player.Close();
-    EXPECT_FALSE(player.Open(Write("short.mid", ShortPiece())));
-}
+    FluidSynthPlayer::Setup noFont{{(folder_.Path() / "none.sf2").string()}};
+    FluidSynthPlayer fontless(mixer_, nullptr, noFont);
+    EXPECT_TRUE(fontless.Open(Write("short.mid", ShortPiece()))) << "the font is only looked for once the window is up";
+    EXPECT_FALSE(fontless.Start());
+    EXPECT_EQ(fontless.Problem(), MusicProblem::NoSoundFont);
+    EXPECT_FALSE(fontless.Play());
+    EXPECT_FALSE(fontless.IsPlaying());
+    fontless.Pause();
+    fontless.Stop();
+    fontless.Close();
+    EXPECT_FALSE(fontless.Open(Write("short.mid", ShortPiece())));
 
-TEST_F(FluidSynthPlayerTest, WithoutAnAudioOutputStartFails)
-{
-    FluidSynthPlayer::Setup setup = FileOutput();
-    setup.drivers = {"no-such-driver"};
-    FluidSynthPlayer player(setup);
-    ASSERT_TRUE(player.Open(Write("short.mid", ShortPiece())));
-    EXPECT_FALSE(player.Start());
-    EXPECT_FALSE(player.Play());
+    const char* server = std::getenv("PULSE_SERVER");
+    std::string kept = server != nullptr ? server : "";
+    setenv("PULSE_SERVER", ("unix:" + (folder_.Path() / "no-server").string()).c_str(), 1);
+    {
+        SoundMixer mixer;
+        AudioOutput nowhere(mixer);
+        FluidSynthPlayer player(mixer, &nowhere);
+        ASSERT_TRUE(player.Open(Write("short.mid", ShortPiece())));
+        EXPECT_FALSE(player.Start());
+        EXPECT_EQ(player.Problem(), MusicProblem::NoSoundServer);
+        EXPECT_FALSE(player.Play());
+    }
+    server != nullptr ? setenv("PULSE_SERVER", kept.c_str(), 1) : unsetenv("PULSE_SERVER");
 }
 
 } // namespace

@@ -119,7 +119,12 @@ TEST(WindowPosition, RestoresTheStoredCornerInsideTheRightAndBottomEdges)
         {"200,0,1,100,700,606,1095", WindowRect{100, 373, 606, 768}},
         {"200,0,1,2000,2000,0,0", WindowRect{518, 373, 1024, 768}},
         {"200,0,1,518,373,0,0", WindowRect{518, 373, 1024, 768}},
-        {"200,0,1,-30,-20,0,0", WindowRect{-30, -20, 476, 375}}, // nothing is done at the left and top
+        {"200,0,1,-30,5,0,0", WindowRect{-30, 5, 476, 400}},  // the title bar is still in reach
+        {"200,0,1,-30,-20,0,0", WindowRect{0, 0, 506, 395}},  // the title bar above the screen
+        {"200,0,1,-480,50,0,0", WindowRect{0, 50, 506, 445}}, // too little of the title bar left
+        // The frame the window manager drew last time, a little larger than the window.
+        {"200,0,1,900,700,1412,1120", WindowRect{512, 348, 1024, 768}},
+        {"200,0,1,100,50,1100,1045", WindowRect{100, 50, 606, 445}}, // no frame is that large
         {"", std::nullopt},
         {"200,0,1,100,50,606", std::nullopt},
         {"200,0,1,100,50,606,445,0", std::nullopt},
@@ -133,6 +138,49 @@ TEST(WindowPosition, RestoresTheStoredCornerInsideTheRightAndBottomEdges)
         EXPECT_EQ(RestoredWindowRect(c.stored, 506, 395, 1024, 768), c.rect) << c.stored;
     }
     EXPECT_EQ(FormatWindowPosition({0, ShowMinimised, {307, 271, 813, 666}}), "200,0,2,307,271,813,666");
+}
+
+TEST(WindowPosition, KeepsTheTitleBarReachableOnSomeScreen)
+{
+    // A 1280 x 1024 monitor left of the 1920 x 1080 primary one, and a 1024 x 768 one below its
+    // right end: the desktop has holes.
+    const std::vector<WindowRect> screens = {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}, {896, 1080, 1920, 1848}};
+    const struct {
+        int left, top;
+        WindowRect placed;
+        const char* what;
+    } cases[] = {
+        {-1000, 300, {-1000, 300, -494, 695}, "on the monitor left of the primary one"},
+        {-200, 600, {-200, 600, 306, 995}, "across two monitors"},
+        {1000, 1500, {1000, 1453, 1506, 1848}, "on the lower monitor, pulled up at its bottom edge"},
+        {100, 1500, {896, 1453, 1402, 1848}, "in the hole below the primary: onto the nearest monitor"},
+        {-1000, -300, {-1000, 0, -494, 395}, "above the left monitor"},
+        {-3000, 300, {-1280, 300, -774, 695}, "left of every monitor"},
+        {5000, 300, {1414, 300, 1920, 695}, "right of every monitor"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceOnScreens(c.left, c.top, 506, 395, screens), c.placed) << c.what;
+    }
+}
+
+TEST(WindowPosition, AWindowBesideTheMainOneStaysOnItsScreen)
+{
+    const WindowRect screen{0, 0, 1024, 768};
+    const struct {
+        WindowRect main;
+        int width, height;
+        WindowRect placed;
+        const char* what;
+    } cases[] = {
+        {{10, 50, 516, 445}, 400, 500, {516, 50, 916, 550}, "right of it"},
+        {{600, 50, 1006, 445}, 400, 500, {200, 50, 600, 550}, "left of it"},
+        {{330, 271, 836, 666}, 520, 600, {0, 168, 330, 768}, "narrowed on the wider side, up from the bottom"},
+        {{900, 0, 1024, 395}, 520, 900, {380, 0, 900, 768}, "as wide as asked, cut to the screen's height"},
+        {{300, 100, 806, 495}, 520, 300, {0, 100, 320, 400}, "never narrower than the least width"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BesideWindow(c.main, c.width, c.height, screen, 320), c.placed) << c.what;
+    }
 }
 
 class SettingsRunTest : public ::testing::Test {

@@ -90,6 +90,30 @@ TEST(HighscoreHandOff, AFinishedBoardEntersTheTableWhichSurvivesARestart)
     EXPECT_EQ(later->proposedName, "Müller, Jörg von abka-Gro");
 }
 
+TEST(HighscoreHandOff, ASolvedBoardAndAStuckOneEachPlayTheirOwnClipAndDialog)
+{
+    const struct {
+        bool solved;
+        std::uint8_t state;
+        int clip;
+        const char* dialog;
+    } cases[] = {{true, Solved, 17, "TDoneDlg"}, {false, NoMoves, 18, "TNoMoveDlg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        testing::ScriptRunner run;
+        run.Run("answer language close\nstart 1");
+        auto& frontend = run.Session().Frontend();
+        frontend.effects.clear();
+        frontend.dialogs.clear();
+        run.State().State() = Playing;
+        c.solved ? run.Form().PuzzleSolved() : run.Form().NoMoreMoves();
+        EXPECT_EQ(frontend.effects, std::vector<int>{c.clip});
+        ASSERT_FALSE(frontend.dialogs.empty());
+        EXPECT_EQ(frontend.dialogs.front(), c.dialog);
+        EXPECT_EQ(run.State().State(), c.state);
+    }
+}
+
 TEST(HighscoreHandOff, OnlyAResultThatEarnsARowOpensTheTable)
 {
     MemorySettingsStore store;

@@ -59,8 +59,8 @@ protected:
     }
     std::size_t MusicNotices()
     {
-        const std::vector<std::string>& errors = Runner().Session().Frontend().errors;
-        return std::size_t(std::count(errors.begin(), errors.end(), MusicFailureText(-1)));
+        const std::vector<std::string>& dialogs = Runner().Session().Frontend().dialogs;
+        return std::size_t(std::count(dialogs.begin(), dialogs.end(), "TNotice"));
     }
 
     testing::ScratchFolder folder_{"zp-music"};
@@ -158,6 +158,7 @@ TEST_F(MusicTest, APlayerThatFailsDisablesTheButtonAndIsReportedOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         runner_.reset();
+        settings_ = MemorySettingsStore(); // a first start for each
         PlayerCalls().clear();
         Put("A.mid");
         Put("B.mid");
@@ -187,6 +188,37 @@ TEST_F(MusicTest, AWindowWhoseDeviceFailsLaterIsToldOnce)
     Runner().Form().MusicDeviceFailed();
     EXPECT_FALSE(Runner().Form().MusicEnabled());
     EXPECT_EQ(MusicNotices(), 1u);
+}
+
+TEST_F(MusicTest, EachReasonIsToldOnceAcrossStartsAfterTheFirstStartQuestionsInTheChosenLanguage)
+{
+    Put("A.mid");
+    // One store for every start, as the settings file is.
+    auto start = [&](MusicProblem problem, bool refuse, const std::string& script = "start") {
+        runner_.reset();
+        RecordingMidiPlayer& player = Runner().Session().Frontend().music;
+        player.refuseOpen = refuse;
+        player.problem = problem;
+        Runner().Session().Frontend().answers.language = StandingAnswers::Language::German;
+        Runner().Run(script);
+        return Runner().Session().Frontend().dialogs;
+    };
+    EXPECT_EQ(start(MusicProblem::NoSoundFont, true), (Calls{"TSplash", "TTongueDlg", "TNotice"}))
+        << "after the splash and the language question, not under them";
+    EXPECT_EQ(Runner().Session().Frontend().errors,
+              (Calls{MusicFailureText(1, MusicProblem::NoSoundFont, "A.mid")})) << "in the language just chosen";
+    EXPECT_NE(Runner().Form().Texts().MidiBtn.find(MusicDisabledReason(1, MusicProblem::NoSoundFont, "")), std::string::npos)
+        << "the disabled button's hint says why";
+    settings_.Write(kCommonSection, "tongue", "1"); // as the first run's end stores it
+
+    EXPECT_EQ(start(MusicProblem::NoSoundFont, true), (Calls{"TSplash"})) << "the same reason at the next start";
+    EXPECT_NE(Runner().Form().Texts().MidiBtn.find(MusicDisabledReason(1, MusicProblem::NoSoundFont, "")), std::string::npos);
+    EXPECT_EQ(start(MusicProblem::NoSoundServer, true), (Calls{"TSplash", "TNotice"})) << "another reason is news";
+
+    start(MusicProblem::None, false, "start\ntick");
+    EXPECT_EQ(start(MusicProblem::NoSoundServer, true), (Calls{"TSplash", "TNotice"}))
+        << "once the music has played, a reason that comes back is told again";
+    EXPECT_FALSE(Runner().Form().MusicEnabled());
 }
 
 TEST_F(MusicTest, EffectsSoundOnlyWhileTheSoundButtonIsDownAndMissedOnesStayMissed)

@@ -8,6 +8,7 @@
 #include "headless/HeadlessFrontend.h"
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptRunner.h"
 
 namespace zp {
@@ -100,18 +101,24 @@ TEST(Startup, HelpOpensAtTheTopicOfTheLanguageOfThePress)
     }
 }
 
-// Records the address the home-page button hands to the desktop.
+// Records the address the home-page button hands to the desktop, which opens it or not.
 class HomePageFrontend : public HeadlessFrontend {
 public:
-    void OpenHomePage(const std::string& address) override { opened.push_back(address); }
+    bool OpenHomePage(const std::string& address) override
+    {
+        opened.push_back(address);
+        return desktopOpens;
+    }
     std::vector<std::string> opened;
+    bool desktopOpens = true;
 };
 
-TEST(Startup, HomePageComesFromTheSettingsButOnlyAsAWebAddress)
+TEST(Startup, HomePageIsOurOwnPageUnlessAWebAddressIsStored)
 {
+    const std::string ownPage = std::string("file://") + ZP_PROGRAM_DIR + "homepage.html";
     const struct {
         const char* stored; // null: nothing stored
-        const char* opened; // null: the default address
+        const char* opened; // null: our own page
     } cases[] = {
         {nullptr, nullptr},
         {"https://games.example.org/zinky", "https://games.example.org/zinky"},
@@ -122,7 +129,6 @@ TEST(Startup, HomePageComesFromTheSettingsButOnlyAsAWebAddress)
         {"https://example.org/a b", nullptr},
         {"", nullptr},
     };
-    std::string defaultAddress;
     for (const auto& c : cases) {
         MemorySettingsStore store;
         store.Write(kCommonSection, "tongue", "0");
@@ -134,12 +140,40 @@ TEST(Startup, HomePageComesFromTheSettingsButOnlyAsAWebAddress)
         ASSERT_TRUE(form.FormCreate());
         form.ZinkyBtnClick();
         ASSERT_EQ(frontend.opened.size(), 1u);
-        if (c.stored == nullptr) {
-            defaultAddress = frontend.opened[0];
-            EXPECT_TRUE(defaultAddress.starts_with("https://")) << defaultAddress;
-        } else {
-            EXPECT_EQ(frontend.opened[0], c.opened != nullptr ? c.opened : defaultAddress) << c.stored;
-        }
+        EXPECT_EQ(frontend.opened[0], c.opened != nullptr ? c.opened : ownPage) << (c.stored ? c.stored : "none");
+        EXPECT_TRUE(frontend.errors.empty());
+    }
+}
+
+TEST(Startup, AHomePageTheDesktopCannotOpenIsToldInThePlayersLanguage)
+{
+    // A program folder with the pictures but without the page, named with a blank.
+    testing::ScratchFolder bare("zp home page");
+    bare.AddGamePictures();
+    const std::string missing = bare.ProgramDir() + "homepage.html";
+    const struct {
+        std::string programDir;
+        bool desktopOpens;
+        std::int32_t language;
+        std::string told; // the notice names this
+        const char* words;
+    } cases[] = {
+        {ZP_PROGRAM_DIR, false, 1, "file://", "nicht öffnen"},
+        {ZP_PROGRAM_DIR, false, 0, "file://", "cannot be opened"},
+        {bare.ProgramDir(), true, 0, missing, "cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write(kCommonSection, "tongue", std::to_string(c.language));
+        HomePageFrontend frontend;
+        frontend.desktopOpens = c.desktopOpens;
+        MainForm form(frontend, store, c.programDir);
+        ASSERT_TRUE(form.FormCreate());
+        form.ZinkyBtnClick();
+        ASSERT_EQ(frontend.errors.size(), 1u) << c.programDir;
+        EXPECT_NE(frontend.errors[0].find(c.told), std::string::npos) << frontend.errors[0];
+        EXPECT_NE(frontend.errors[0].find(c.words), std::string::npos) << frontend.errors[0];
+        EXPECT_EQ(frontend.dialogs, std::vector<std::string>{"TNotice"});
     }
 }
 

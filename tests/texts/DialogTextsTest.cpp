@@ -35,6 +35,31 @@ TEST(DialogTexts, MessageDialogsSpeakTheActiveLanguage)
     }
 }
 
+TEST(DialogTexts, TheHighscoreTableIsNamedByItsGameAndDifficulty)
+{
+    const struct {
+        const char* key;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"t01", "KAVUL\nStufe 1", "KAVUL\nlevel 1"},
+        {"g06", "DROM\nStufe 1, 2 Farben", "DROM\nlevel 1, 2 colors"},
+        {"g11", "DROM\nStufe 2, 3 Farben", "DROM\nlevel 2, 3 colors"},
+        {"g21", "DROM\nStufe 4, 5 Farben", "DROM\nlevel 4, 5 colors"},
+        {"i07", "QUARN\n7 x 7 Felder", "QUARN\n7 x 7 board"},
+        {"s04", "LOPRA\n4 x 4 Felder", "LOPRA\n4 x 4 board"},
+        {"g05", "", ""},
+        {"t04", "", ""},
+        {"x01", "", ""},
+        {"s1", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HighscoreTableName(c.key, 1), c.german) << c.key;
+        EXPECT_EQ(HighscoreTableName(c.key, 0), c.english) << c.key;
+    }
+}
+
 TEST(DialogTexts, HelpOpensAtTheTopicOfTheLanguage)
 {
     EXPECT_EQ(HelpTopic(1), "Das_Spiel");

@@ -6,9 +6,17 @@
 #include <QVBoxLayout>
 
 #include "frontends/qt/BitmapImage.h"
+#include "shell/WindowPosition.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
+namespace {
+
+constexpr QSize kPreferredSize(520, 560);
+// Narrower than this, the help text would wrap after every few words.
+constexpr int kLeastWidth = 300;
+
+} // namespace
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
@@ -26,27 +34,32 @@ THelpWindow::THelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(520, 560);
+    resize(kPreferredSize);
 }
 
-// The first time, beside the game where the screen has room, so that the board stays in view while
-// the player reads; later the window stays where the player left it.
+// Beside the game on the game's screen, so that the board stays in view while the player reads;
+// while the window is open it stays where the player put it.
 void THelpWindow::PlaceBesideMainWindow()
 {
     QWidget* main = parentWidget();
-    QScreen* screen = main != nullptr ? main->screen() : this->screen();
-    if (main == nullptr || screen == nullptr) {
+    QScreen* screen = main != nullptr ? main->screen() : nullptr;
+    if (screen == nullptr) {
         return;
     }
     QRect room = screen->availableGeometry();
-    QRect beside = main->frameGeometry();
-    QPoint right(beside.right() + 1, beside.top());
-    QPoint left(beside.left() - frameGeometry().width(), beside.top());
-    if (room.contains(QRect(right, frameGeometry().size()))) {
-        move(right);
-    } else if (room.contains(QRect(left, frameGeometry().size()))) {
-        move(left);
+    QRect frame = main->frameGeometry();
+    // Before its first showing the window has no frame yet; it will get one like the main window's.
+    QSize border = frameGeometry().size() - size();
+    if (border.isNull()) {
+        border = frame.size() - main->size();
     }
+    WindowRect placed = BesideWindow({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1},
+                                     kPreferredSize.width() + border.width(),
+                                     kPreferredSize.height() + border.height(),
+                                     {room.left(), room.top(), room.right() + 1, room.bottom() + 1},
+                                     kLeastWidth + border.width());
+    resize(placed.Width() - border.width(), placed.Height() - border.height());
+    move(placed.left, placed.top);
 }
 
 void THelpWindow::Open(const QString& helpFile, const QString& topic)
@@ -61,9 +74,8 @@ void THelpWindow::Open(const QString& helpFile, const QString& topic)
     }
     QString title = browser_->documentTitle();
     setWindowTitle(title.isEmpty() ? QString("Zinky Plok") : title);
-    if (!placed_) {
+    if (!isVisible()) {
         PlaceBesideMainWindow();
-        placed_ = true;
     }
     show();
     raise();

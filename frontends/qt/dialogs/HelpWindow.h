@@ -28,7 +28,6 @@ private:
     void PlaceBesideMainWindow();
 
     HelpBrowser* browser_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace zp

@@ -13,6 +13,7 @@
 #include "frontends/qt/BitmapImage.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "texts/DialogTexts.h"
 
 namespace zp {
 namespace {
@@ -118,9 +119,19 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow)
     okBtn_->setDefault(true);
     connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
 
+    // Which table this is: the dialog has no frame to carry it in a caption, so it stands in the
+    // free corner left of the check box and the buttons.
+    tableName_ = new QLabel(this);
+    tableName_->setObjectName("TableName");
+    tableName_->setGeometry(12, 138, 150, 52);
+    tableName_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tableName_->setTextFormat(Qt::PlainText);
+
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName("Edit1");
     edit1_->setFrame(false);
+    edit1_->setTextMargins(0, 0, 0, 0);
+    edit1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edit1_->setValidator(new NameValidator(edit1_)); // also keeps it to 25 characters
     edit1_->setFocusPolicy(Qt::ClickFocus); // not reachable with Tab
     QPalette pink = edit1_->palette();
@@ -143,6 +154,14 @@ QLabel* THighscoreDlg::AddLabel(const char* name, int left, int top, int width, 
     return label;
 }
 
+void THighscoreDlg::ShowName(QLabel& label, const QString& name)
+{
+    // A name wider than its row ends in an ellipsis; the whole name is the label's hint.
+    QString shown = label.fontMetrics().elidedText(name, Qt::ElideRight, label.width());
+    label.setText(shown);
+    label.setToolTip(shown == name ? QString() : name);
+}
+
 THighscoreDlg& THighscoreDlg::Of(QWidget* mainWindow)
 {
     auto* dialog = mainWindow->findChild<THighscoreDlg*>(QString(), Qt::FindDirectChildrenOnly);
@@ -158,13 +177,17 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
     cancelBtn_->setText(Text(texts.cancel));
     okBtn_->setText(Text(texts.ok));
 
+    tableName_->setText(Text(HighscoreTableName(view.key, language)));
+
     clearBox_->setChecked(false);
     for (int i = 0; i < 5; ++i) {
-        pla_[i]->setText(Text(view.rows[i].name));
+        ShowName(*pla_[i], Text(view.rows[i].name));
         sco_[i]->setText(Text(ScoreLabelText(view.rows[i].score)));
     }
     if (view.namingRow >= 0 && view.namingRow < 5) {
-        edit1_->setGeometry(60, 20 + 21 * view.namingRow, 140, 15);
+        // A line of the font and the field's inner margin of one pixel above and below it, so that
+        // the descenders of g, j, p, q and y are not cut off; it still fits in its row.
+        edit1_->setGeometry(60, 20 + 21 * view.namingRow, 140, std::max(15, edit1_->fontMetrics().height() + 2));
         edit1_->setText(Text(view.proposedName));
         edit1_->setEnabled(true);
         edit1_->show();

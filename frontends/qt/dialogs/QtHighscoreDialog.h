@@ -1,7 +1,7 @@
 // THighscoreDlg on screen: the borderless 320 x 200 table with its name field, check box and
 // buttons. It only shows a view of the table and brings back the player's answer; the rules are
 // HighscoreTable's. Its controls carry their names (num0, pla0, sco0, ClearBox, delcheck,
-// CancelBtn, OKBtn, Edit1), by which they can be found.
+// CancelBtn, OKBtn, Edit1, and TableName, which names the table), by which they can be found.
 #pragma once
 
 #include <QDialog>
@@ -47,6 +47,7 @@ protected:
 private:
     QLabel* AddLabel(const char* name, int left, int top, int width, Qt::Alignment alignment);
     void Prepare(const HighscoreView& view, std::int32_t language);
+    static void ShowName(QLabel& label, const QString& name);
 
     QWidget* mainWindow_;
     QImage background_;
@@ -58,6 +59,7 @@ private:
     QPushButton* cancelBtn_ = nullptr;
     QPushButton* okBtn_ = nullptr;
     QLineEdit* edit1_ = nullptr;
+    QLabel* tableName_ = nullptr;
 };
 
 // The dialog of the main window (made at its first use) shown with the view.

@@ -17,6 +17,10 @@ packages=(
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
+# The Windows build: the cross compiler (posix threads), Wine to test it, NSIS for its installer.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build first, then the programs
-# without a window built for 64-bit ARM under qemu, then every test program without a window again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# without a window built for 64-bit ARM under qemu, then the Windows build under Wine, then every
+# test program without a window again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
@@ -16,6 +16,11 @@ sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 # is that build.)
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
   "$root/scripts/test-arm64.sh"
+fi
+
+# The same program for Windows, cross-built and tested under Wine (which runs it on x86-64 only).
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  ZP_BUILD_DIR=$build "$root/scripts/test-windows.sh"
 fi
 
 # Any sanitizer finding fails the run: halt_on_error stops the test that hit it.

@@ -33,5 +33,7 @@ void DrawKavulEmblem(QPainter& p);
 void DrawDromEmblem(QPainter& p);
 void DrawQuarnEmblem(QPainter& p);
 void DrawLopraEmblem(QPainter& p);
+// The program icon, 32 x 32 units: the four games on four tiles.
+void DrawProgramIcon(QPainter& p);
 
 } // namespace zp::assets

@@ -265,47 +265,6 @@ void DrawZinky(QPainter& p)
     p.drawText(badge, Qt::AlignCenter, "ZG");
 }
 
-// The program icon: the four games on four tiles.
-void DrawIcon(QPainter& p)
-{
-    const struct {
-        QPointF at;
-        QColor colour;
-    } tiles[4] = {{{0.5, 0.5}, kBluishGreen}, {{16.5, 0.5}, kOrange}, {{0.5, 16.5}, kBlue}, {{16.5, 16.5}, kVermillion}};
-    for (const auto& t : tiles) {
-        QRectF r(t.at, QSizeF(15, 15));
-        p.setPen(Outline(t.colour.darker(180)));
-        p.setBrush(Lit(r, t.colour));
-        p.drawRoundedRect(r, 3, 3);
-    }
-    p.setPen(Outline(kInk, 0.8));
-    // KAVUL: a pill.
-    p.setBrush(Qt::white);
-    p.save();
-    p.translate(8, 8);
-    p.rotate(-35);
-    p.drawRoundedRect(QRectF(-5.5, -2.5, 11, 5), 2.5, 2.5);
-    p.setBrush(kYellow);
-    p.drawChord(QRectF(-5.5, -2.5, 5, 5), 90 * 16, 180 * 16);
-    p.restore();
-    // DROM: three bricks.
-    for (QPointF b : {QPointF(19.5, 9.5), QPointF(24.5, 9.5), QPointF(22.0, 4.5)}) {
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(b, QSizeF(4, 4)));
-    }
-    // QUARN: a crescent moon.
-    QPainterPath moon;
-    moon.addEllipse(QPointF(8, 24), 5, 5);
-    QPainterPath bite;
-    bite.addEllipse(QPointF(10.5, 21.5), 4.2, 4.2);
-    p.setBrush(Qt::white);
-    p.drawPath(moon.subtracted(bite));
-    // LOPRA: a plate with its dot.
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(19.5, 19.5, 9, 9), 2, 2);
-    p.setBrush(kVermillion);
-    p.drawEllipse(QPointF(24, 24), 1.6, 1.6);
-}
 
 // The disabled look: the glyph's shape in grey with a white edge below right, as if pressed
 // into the button face.
@@ -352,7 +311,7 @@ void Generate(AssetWriter& out)
         {"help", 18, 18, DrawHelp, false},
         {"info", 18, 18, DrawInfo, false},
         {"zinky", 26, 20, DrawZinky, false},
-        {"icon", 32, 32, DrawIcon, false},
+        {"icon", 32, 32, DrawProgramIcon, false},
     };
     for (const auto& g : glyphs) {
         QImage image = DrawGlyph(g.width, g.height, g.draw);
@@ -365,7 +324,7 @@ void Generate(AssetWriter& out)
     for (int size : {32, 48, 64, 128, 256}) {
         QImage icon = DrawGlyph(size, size, [size](QPainter& p) {
             p.scale(size / 32.0, size / 32.0);
-            DrawIcon(p);
+            DrawProgramIcon(p);
         });
         out.ShareFile(QString("icons/hicolor/%1x%1/apps/com.zinkygames.ZinkyPlok.png").arg(size), PngBytes(icon));
     }
@@ -374,6 +333,48 @@ void Generate(AssetWriter& out)
 const Registration kRegistration("toolglyphs", Generate);
 
 } // namespace
+
+// The program icon: the four games on four tiles.
+void DrawProgramIcon(QPainter& p)
+{
+    const struct {
+        QPointF at;
+        QColor colour;
+    } tiles[4] = {{{0.5, 0.5}, kBluishGreen}, {{16.5, 0.5}, kOrange}, {{0.5, 16.5}, kBlue}, {{16.5, 16.5}, kVermillion}};
+    for (const auto& t : tiles) {
+        QRectF r(t.at, QSizeF(15, 15));
+        p.setPen(Outline(t.colour.darker(180)));
+        p.setBrush(Lit(r, t.colour));
+        p.drawRoundedRect(r, 3, 3);
+    }
+    p.setPen(Outline(kInk, 0.8));
+    // KAVUL: a pill.
+    p.setBrush(Qt::white);
+    p.save();
+    p.translate(8, 8);
+    p.rotate(-35);
+    p.drawRoundedRect(QRectF(-5.5, -2.5, 11, 5), 2.5, 2.5);
+    p.setBrush(kYellow);
+    p.drawChord(QRectF(-5.5, -2.5, 5, 5), 90 * 16, 180 * 16);
+    p.restore();
+    // DROM: three bricks.
+    for (QPointF b : {QPointF(19.5, 9.5), QPointF(24.5, 9.5), QPointF(22.0, 4.5)}) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(b, QSizeF(4, 4)));
+    }
+    // QUARN: a crescent moon.
+    QPainterPath moon;
+    moon.addEllipse(QPointF(8, 24), 5, 5);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(10.5, 21.5), 4.2, 4.2);
+    p.setBrush(Qt::white);
+    p.drawPath(moon.subtracted(bite));
+    // LOPRA: a plate with its dot.
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(19.5, 19.5, 9, 9), 2, 2);
+    p.setBrush(kVermillion);
+    p.drawEllipse(QPointF(24, 24), 1.6, 1.6);
+}
 
 void DrawKavulEmblem(QPainter& p)
 {

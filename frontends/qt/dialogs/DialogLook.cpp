@@ -2,6 +2,7 @@
 #include "frontends/qt/dialogs/DialogLook.h"
 
 #include "frontends/qt/BitmapImage.h"
+#include "shell/DialogPlacement.h"
 
 namespace zp {
 
@@ -38,16 +39,25 @@ QSize OuterSize(const QWidget& dialog, const QWidget& mainWindow)
     return outer;
 }
 
+namespace {
+
+WindowRect Edges(const QRect& frame)
+{
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+} // namespace
+
 QPoint MessageDialogPosition(const QRect& mainFrame, QSize dialog)
 {
-    return {mainFrame.left() + (mainFrame.width() - dialog.width()) / 2,
-            mainFrame.top() + (mainFrame.height() - dialog.height()) / 2};
+    ScreenPoint at = CentredOnWindow(Edges(mainFrame), dialog.width(), dialog.height());
+    return {at.x, at.y};
 }
 
 QPoint TongueDialogPosition(const QRect& mainFrame, int mainClientHeight, QSize dialogFrame)
 {
-    return {mainFrame.left() + (mainFrame.width() - dialogFrame.width()) / 2,
-            mainFrame.top() + mainFrame.height() - (mainClientHeight + dialogFrame.height()) / 2};
+    ScreenPoint at = TongueDialogPlace(Edges(mainFrame), mainClientHeight, dialogFrame.width(), dialogFrame.height());
+    return {at.x, at.y};
 }
 
 } // namespace zp

@@ -1,0 +1,94 @@
+// The windows the main window opens: the four message dialogs, the high-score dialog, the splash,
+// the language question, the about box, and the notices that do not stop the game.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "frontends/win32/DialogBase.h"
+#include "scores/HighscoreView.h"
+#include "shell/Frontend.h"
+
+namespace zp {
+
+// TDoneDlg, TNoMoveDlg, TNewGameDlg, TEndGameDlg: one family, 250 x 125 over the main window.
+class MessageDlg : public ModalDialog {
+public:
+    // 1 for OK or Yes, 2 for No (Escape).
+    int Execute(HWND owner, int scale, MessageDialog which, std::int32_t language);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+
+    MessageDialog which_ = MessageDialog::Done;
+    std::int32_t language_ = 0;
+};
+
+class THighscoreDlg : public ModalDialog {
+public:
+    HighscoreAnswer Execute(HWND owner, int scale, const HighscoreView& view, std::int32_t language);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+    HBRUSH ControlColour(HDC dc, HWND control, UINT message) override;
+
+    const HighscoreView* view_ = nullptr;
+    std::int32_t language_ = 0;
+    HighscoreAnswer answer_;
+    HWND name_ = nullptr;
+    HWND clear_ = nullptr;
+    HBRUSH nameBrush_ = nullptr;
+    bool filtering_ = false;
+};
+
+class TSplash : public ModalDialog {
+public:
+    // Shows the splash until a click on it or until `closeAt` (GetTickCount64 milliseconds).
+    void Execute(HWND owner, int scale, ULONGLONG closeAt);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    ULONGLONG closeAt_ = 0;
+};
+
+class TTongueDlg : public ModalDialog {
+public:
+    // The language chosen, or `language` when closed without a choice.
+    std::int32_t Execute(HWND owner, int scale, std::int32_t language, int mainClientHeight);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int mainClientHeight_ = 0;
+};
+
+class TAboutBox : public ModalDialog {
+public:
+    void Execute(HWND owner, int scale, std::int32_t language);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    std::int32_t language_ = 0;
+};
+
+// A message with an OK button that stays up while the game goes on, and closes itself.
+void ShowNoticeWindow(HWND owner, int scale, const std::wstring& text);
+
+} // namespace zp

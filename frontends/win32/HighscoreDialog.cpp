@@ -1,0 +1,119 @@
+// THighscoreDlg: the five rows of one table, and the name field over a new row.
+#include "frontends/win32/Dialogs.h"
+
+#include "frontends/win32/Wide.h"
+#include "scores/Cp1252.h"
+#include "scores/HighscoreTable.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr int kClearBox = 100;
+constexpr int kNameField = 101;
+constexpr COLORREF kNameFieldColour = RGB(255, 128, 128);
+
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+} // namespace
+
+HighscoreAnswer THighscoreDlg::Execute(HWND owner, int scale, const HighscoreView& view, std::int32_t language)
+{
+    view_ = &view;
+    language_ = language;
+    answer_ = {};
+    nameBrush_ = CreateSolidBrush(kNameFieldColour);
+    INT_PTR result = Run(owner, scale, kWidth, kHeight, Frame::None);
+    DeleteObject(nameBrush_);
+    nameBrush_ = nullptr;
+    answer_.ok = result == kDialogOk;
+    return answer_;
+}
+
+HWND THighscoreDlg::Create()
+{
+    HighscoreTexts texts = HighscoreDialogTexts(language_);
+    SetWindowTextW(dialog_, Widen(texts.title).c_str());
+    HFONT rows = Font(15, true, kMessageFace);
+    HFONT small = Font(11, false, kDialogFace);
+    // ClearBox first in the tab order.
+    clear_ = Add(L"BUTTON", L"", BS_AUTOCHECKBOX | WS_TABSTOP, 175, 139, 13, 13, kClearBox, small);
+    for (int i = 0; i < 5; ++i) {
+        const HighscoreRow& row = view_->rows[std::size_t(i)];
+        int top = 20 + 21 * i;
+        Add(L"STATIC", Widen(RankLabelText(i)), SS_RIGHT | SS_NOPREFIX, 20, top, 40, 21, -1, rows);
+        Add(L"STATIC", Widen(row.name), SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 60, top, 140, 21, -1, rows);
+        Add(L"STATIC", Widen(ScoreLabelText(row.score)), SS_RIGHT | SS_NOPREFIX, 200, top, 90, 21, -1, rows);
+    }
+    Add(L"STATIC", Widen(texts.clearLabel), SS_LEFT | SS_NOPREFIX, 196, 140, 110, 14, -1, small);
+    AddButton(Widen(texts.cancel), LoadGlyph("hs-cancel.png"), 168, 164, 70, 27, IDCANCEL, false, small);
+    HWND ok = AddButton(Widen(texts.ok), LoadGlyph("hs-ok.png"), 244, 164, 70, 27, IDOK, true, small);
+    SIZE outer = OuterSize();
+    MoveTo(CentredOnWindow(OwnerFrame(), outer.cx, outer.cy));
+    if (view_->namingRow < 0) {
+        name_ = nullptr;
+        return ok;
+    }
+    // Over the new row's name, not reachable with Tab, its whole text selected.
+    name_ = Add(L"EDIT", Widen(view_->proposedName), ES_AUTOHSCROLL, 60, 20 + 21 * view_->namingRow, 140, 15,
+                kNameField, rows);
+    SendMessageW(name_, EM_LIMITTEXT, kNameFieldMaxLength, 0);
+    SetWindowPos(name_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SendMessageW(name_, EM_SETSEL, 0, -1);
+    return name_;
+}
+
+bool THighscoreDlg::Command(int id, int code)
+{
+    switch (id) {
+    case IDOK:
+        answer_.clearTable = SendMessageW(clear_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        answer_.name = name_ != nullptr ? NameFieldText(Narrow(WindowText(name_))) : std::string();
+        EndDialog(dialog_, kDialogOk);
+        return true;
+    case IDCANCEL:
+        EndDialog(dialog_, kDialogCancel);
+        return true;
+    case kNameField:
+        if (code == EN_CHANGE && !filtering_) {
+            // Only what the table can store: printable Windows-1252 characters, at most 25.
+            std::wstring typed = WindowText(name_);
+            std::wstring kept = Widen(NameFieldText(Narrow(typed)));
+            if (kept != typed) {
+                filtering_ = true;
+                SetWindowTextW(name_, kept.c_str());
+                SendMessageW(name_, EM_SETSEL, kept.size(), kept.size());
+                filtering_ = false;
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+HBRUSH THighscoreDlg::ControlColour(HDC dc, HWND control, UINT message)
+{
+    if (control == name_ && name_ != nullptr) {
+        SetBkColor(dc, kNameFieldColour);
+        SetTextColor(dc, RGB(0, 0, 0));
+        return nameBrush_;
+    }
+    return ModalDialog::ControlColour(dc, control, message);
+}
+
+void THighscoreDlg::Paint(HDC dc)
+{
+    PaintBackground(dc, kWidth, kHeight);
+    Outline(dc, 0, 0, kWidth, kHeight);
+    Outline(dc, 8, 8, 305, 121);
+    Outline(dc, 168, 136, 145, 21);
+}
+
+} // namespace zp

@@ -1,0 +1,485 @@
+// The window's layout, its event plumbing and its side of the shell services.
+#include "frontends/win32/MainWindow.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+#include <windowsx.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "core/Random.h"
+#include "frontends/win32/GdiPicture.h"
+#include "frontends/win32/WindowRouting.h"
+#include "frontends/win32/Wide.h"
+#include "shell/WindowPosition.h"
+#include "texts/DialogTexts.h"
+
+namespace zp {
+namespace {
+
+constexpr const wchar_t* kClassName = L"TMainForm";
+constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kStarted = WM_APP + 1; // the first frame is up: sound, notices, the first activation
+constexpr UINT kRulesTip = 100;
+constexpr UINT kDromTip = 101;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Per-monitor DPI came with Windows 10; an older system scales by the desktop's DPI.
+UINT WindowDpi(HWND window)
+{
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpi != nullptr) {
+        return getDpi(window);
+    }
+    HDC screen = GetDC(nullptr);
+    UINT dpi = UINT(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+SIZE OuterSizeFor(int clientWidth, int clientHeight, UINT dpi)
+{
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT r{0, 0, clientWidth, clientHeight};
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&r, kStyle, FALSE, 0, dpi);
+    } else {
+        AdjustWindowRectEx(&r, kStyle, FALSE, 0);
+    }
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+int MouseButtonOf(UINT message)
+{
+    return message == WM_RBUTTONDOWN ? RightButton : message == WM_MBUTTONDOWN ? MiddleButton : LeftButton;
+}
+
+} // namespace
+
+MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
+    : settings_(settings), form_(*this, settings, std::move(programDir)),
+      splashCloses_(GetTickCount64() + 3000) // the splash's timer counts from the program's start
+{
+}
+
+MainWindow::~MainWindow()
+{
+    // A window still there (a start-up that failed) goes before the objects its children use.
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+bool MainWindow::Create()
+{
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof(c);
+    c.lpfnWndProc = &RouteToObject<MainWindow>;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.lpszClassName = kClassName;
+    RegisterClassExW(&c);
+    window_ = CreateWindowExW(0, kClassName, Widen(MainForm::kCaption).c_str(), kStyle, 307, 271, kPlayWidth,
+                              kToolBarHeight + kPlayHeight, nullptr, nullptr, c.hInstance, this);
+    if (window_ == nullptr) {
+        return false;
+    }
+    tips_ = std::make_unique<Tooltips>(window_);
+    // The rules zone lies over the colour zone where they meet: its hint comes first.
+    tips_->Add(window_, kRulesTip, RECT{});
+    tips_->Add(window_, kDromTip, RECT{});
+    toolBar_ = std::make_unique<ToolBar>(window_, form_.State(), *tips_,
+                                         [this](ToolId tool, int value) { ToolPressed(tool, value); });
+    SetScale(WholeScale(WindowDpi(window_)));
+    if (!form_.FormCreate()) {
+        return false;
+    }
+    PlaceZones();
+    Refresh();
+    SetTimerRunning(true);
+    return true;
+}
+
+void MainWindow::Show(int showCommand)
+{
+    RestorePosition();
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    shown_ = true;
+    Handle([this] { form_.FormShow(); });
+    PostMessageW(window_, kStarted, 0, 0);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window_, &ps);
+        const RECT& r = ps.rcPaint;
+        int top = kToolBarHeight * scale_;
+        PixelRect area{r.left / scale_, (r.top - top) / scale_, (r.right + scale_ - 1) / scale_,
+                       (r.bottom - top + scale_ - 1) / scale_};
+        area.top = std::max(area.top, 0);
+        DrawPicture(dc, form_.State().box, area, area.left * scale_, top + area.top * scale_, scale_);
+        EndPaint(window_, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1; // the tool bar and the play area cover the whole client area
+    case WM_TIMER:
+        if (wParam == kTimerId) {
+            Tick();
+        }
+        return 0;
+    case WM_KEYDOWN:
+        // The window has the keyboard to itself: its buttons never take the focus.
+        Handle([&] { form_.FormKeyDown(std::uint16_t(wParam)); });
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        PlayAreaPressed(lParam, MouseButtonOf(message));
+        return 0;
+    case kStarted:
+        effects_.Load();
+        for (const std::wstring& text : std::exchange(pendingNotices_, {})) {
+            ShowNoticeWindow(window_, scale_, text);
+        }
+        Handle([this] { form_.FormActivate(); });
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetScale(WholeScale(HIWORD(wParam)));
+        return 0;
+    }
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        // Only a window that was on screen has a position worth keeping. A failed write is not
+        // reported: the window is gone by then.
+        if (shown_) {
+            SavePosition();
+        }
+        KillTimer(window_, kTimerId);
+        music_.Close();
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY: {
+        // Its tool bar and hints went with it; the objects stay until the end, as a handler may
+        // still be returning through them.
+        HWND gone = std::exchange(window_, nullptr);
+        return DefWindowProcW(gone, message, wParam, lParam);
+    }
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void MainWindow::ToolPressed(ToolId tool, int value)
+{
+    switch (tool) {
+    case MixTool:
+        return Handle([&] { form_.MixBtnMouseDown(value); });
+    case OopsTool:
+        return Handle([&] { form_.OopsBtnClick(); });
+    case SizeTool:
+        return Handle([&] { form_.SizeBtnMouseDown(value); });
+    case SoundTool:
+        return Handle([&] { form_.SoundBtnClick(value != 0); });
+    case MusicTool:
+        return Handle([&] { form_.MidiBtnClick(value != 0); });
+    case HighScoreTool:
+        return Handle([&] { form_.HighScoreBtnClick(); });
+    case ExitTool:
+        return Close();
+    case KavulTool:
+    case DromTool:
+    case QuarnTool:
+    case LopraTool:
+        return Handle([&] { form_.SelectGame(std::uint8_t(tool - KavulTool)); });
+    case TongueTool:
+        return Handle([&] { form_.TongueBtnClick(); });
+    case HelpTool:
+        return Handle([&] { form_.HelpBtnClick(); });
+    case InfoTool:
+        return Handle([&] { form_.InfoBtnClick(); });
+    case ZinkyTool:
+        return Handle([&] { form_.ZinkyBtnClick(); });
+    case kToolCount:
+        break;
+    }
+}
+
+void MainWindow::PlayAreaPressed(LPARAM at, int button)
+{
+    int x = GET_X_LPARAM(at) / scale_;
+    int y = GET_Y_LPARAM(at) / scale_ - kToolBarHeight;
+    if (y >= 0) {
+        Handle([&] { form_.PlayAreaPress(x, y, button); });
+    }
+}
+
+void MainWindow::Close()
+{
+    if (closing_) {
+        return;
+    }
+    WakeTimer();
+    if (!form_.FormCloseQuery()) {
+        return; // the timer runs on
+    }
+    closing_ = true;
+    timerRunning_ = false;
+    KillTimer(window_, kTimerId);
+    form_.FormClose();
+    DestroyWindow(window_);
+}
+
+void MainWindow::StartTimer(UINT interval) { SetTimer(window_, kTimerId, interval, nullptr); }
+
+void MainWindow::Tick()
+{
+    form_.TimerTimer();
+    lastTick_ = GetTickCount64();
+    Refresh();
+    if (timerEarly_) { // the first tick after a wake came early to keep the beat
+        timerEarly_ = false;
+        StartTimer(MainForm::kTickMs);
+    }
+    // Twenty wake-ups a second that change nothing would keep a core from its sleep.
+    if (timerRunning_ && form_.TickOnlyCounts() && modal_ == 0) {
+        KillTimer(window_, kTimerId);
+        timerAsleep_ = true;
+    }
+}
+
+void MainWindow::WakeTimer()
+{
+    if (!timerAsleep_) {
+        return;
+    }
+    timerAsleep_ = false;
+    ULONGLONG elapsed = GetTickCount64() - lastTick_;
+    form_.PassCountingTicks(std::int64_t(elapsed / MainForm::kTickMs));
+    timerEarly_ = true;
+    StartTimer(UINT(MainForm::kTickMs - elapsed % MainForm::kTickMs));
+}
+
+void MainWindow::SetTimerRunning(bool running)
+{
+    timerRunning_ = running;
+    timerAsleep_ = false;
+    timerEarly_ = false;
+    if (running) {
+        lastTick_ = GetTickCount64();
+        StartTimer(MainForm::kTickMs);
+    } else {
+        KillTimer(window_, kTimerId);
+    }
+}
+
+void MainWindow::Refresh()
+{
+    const ShellState& s = form_.State();
+    for (int mode = 0; mode < kGameCount; ++mode) {
+        toolBar_->SetDown(ToolId(KavulTool + mode), s.GameMode == mode);
+    }
+    toolBar_->SetDown(SoundTool, s.SoundOn);
+    toolBar_->SetDown(MusicTool, s.MusicOn);
+    toolBar_->SetEnabled(MusicTool, form_.MusicEnabled());
+    ShowChanges(false);
+}
+
+void MainWindow::ShowChanges(bool now)
+{
+    // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    ShellState& s = form_.State();
+    PixelRect box = s.box.TakeDirty();
+    bool score = !s.scorebox.TakeDirty().Empty();
+    score = !s.timeBar.TakeDirty().Empty() || score;
+    if (!box.Empty()) {
+        int top = kToolBarHeight * scale_;
+        RECT r{box.left * scale_, top + box.top * scale_, box.right * scale_, top + box.bottom * scale_};
+        InvalidateRect(window_, &r, FALSE);
+        if (now) {
+            UpdateWindow(window_);
+        }
+    }
+    if (score) {
+        toolBar_->ShowScore(now);
+    }
+}
+
+void MainWindow::SetScale(int scale)
+{
+    scale_ = scale;
+    toolBar_->SetScale(scale);
+    SIZE outer = OuterSizeFor(kPlayWidth * scale, (kToolBarHeight + kPlayHeight) * scale, WindowDpi(window_));
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceZones();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+RECT MainWindow::PlayAreaRect(const ZoneRect& zone) const
+{
+    int top = kToolBarHeight + zone.top;
+    return {zone.left * scale_, top * scale_, (zone.left + zone.width) * scale_, (top + zone.height) * scale_};
+}
+
+void MainWindow::PlaceZones()
+{
+    if (!tips_) {
+        return;
+    }
+    tips_->Move(window_, kRulesTip, PlayAreaRect(form_.RulesShapeZone()));
+    // The colour zone has a hint only while DROM is shown.
+    tips_->Move(window_, kDromTip, form_.DromShapeHintShown() ? PlayAreaRect(form_.DromShapeZone()) : RECT{});
+}
+
+void MainWindow::RestorePosition()
+{
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    // The edges of the whole desktop, so that a window on a second screen stays there.
+    int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    int bottom = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (std::optional<WindowRect> rect =
+            ReadWindowPosition(settings_, frame.right - frame.left, frame.bottom - frame.top, right, bottom)) {
+        SetWindowPos(window_, nullptr, rect->left, rect->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindow::SavePosition()
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (GetWindowPlacement(window_, &placement)) {
+        const RECT& r = placement.rcNormalPosition;
+        WriteWindowPosition(settings_, {int(placement.flags), int(placement.showCmd), {r.left, r.top, r.right, r.bottom}});
+    }
+}
+
+std::uint32_t MainWindow::TimeOfDaySeed()
+{
+    RandomGenerator clock;
+    clock.Randomize();
+    return clock.Seed();
+}
+
+void MainWindow::Present() { ShowChanges(true); }
+
+void MainWindow::Sleep(int ms) { ::Sleep(DWORD(ms)); }
+
+void MainWindow::PlayEffect(int n, bool soundOn)
+{
+    if (soundOn) {
+        effects_.Play(n);
+    }
+}
+
+int MainWindow::ShowMessageDialog(MessageDialog dialog, std::int32_t language)
+{
+    return Modal([&] { return messageDlg_.Execute(window_, scale_, dialog, language); });
+}
+
+HighscoreAnswer MainWindow::ShowHighscoreDialog(const HighscoreView& view, std::int32_t language)
+{
+    return Modal([&] { return highscoreDlg_.Execute(window_, scale_, view, language); });
+}
+
+void MainWindow::ShowSplash()
+{
+    Modal([&] {
+        splash_.Execute(window_, scale_, splashCloses_);
+        return 0;
+    });
+}
+
+std::int32_t MainWindow::ShowTongueDialog(std::int32_t language)
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    return Modal([&] { return tongueDlg_.Execute(window_, scale_, language, client.bottom); });
+}
+
+void MainWindow::ShowAbout(std::int32_t language)
+{
+    Modal([&] {
+        aboutBox_.Execute(window_, scale_, language);
+        return 0;
+    });
+}
+
+void MainWindow::ShowError(const std::string& text)
+{
+    Modal([&] { return MessageBoxW(window_, Widen(text).c_str(), Widen(MainForm::kCaption).c_str(), MB_OK | MB_ICONERROR); });
+}
+
+void MainWindow::ShowNotice(const std::string& text)
+{
+    if (!shown_) {
+        pendingNotices_.push_back(Widen(text)); // over the window, once it is there
+        return;
+    }
+    ShowNoticeWindow(window_, scale_, Widen(text));
+}
+
+void MainWindow::OpenHelp(const std::string& helpFile, const std::string& topic)
+{
+    // The help is HTML; the Windows package names it for the browser. It opens through the
+    // shell's open verb on its address, at the topic's anchor.
+    std::filesystem::path file = std::filesystem::path(Widen(helpFile)).replace_extension(".html");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        ShowError(HelpMissingText(Narrow(file.filename().wstring())));
+        return;
+    }
+    wchar_t url[4096];
+    DWORD length = ARRAYSIZE(url);
+    if (UrlCreateFromPathW(file.wstring().c_str(), url, &length, 0) != S_OK) {
+        return;
+    }
+    std::wstring address = std::wstring(url, length) + L"#" + Widen(topic);
+    ShellExecuteW(window_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MainWindow::CloseHelp()
+{
+    // The help is in the player's own browser, which stays theirs to close.
+}
+
+void MainWindow::OpenHomePage(const std::string& address)
+{
+    ShellExecuteW(window_, L"open", Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MainWindow::ApplyTexts(const MainTexts& texts)
+{
+    const std::pair<ToolId, std::string_view> hints[] = {
+        {MixTool, texts.MixBtn},       {SizeTool, texts.SizeBtn},     {OopsTool, texts.OopsBtn},
+        {SoundTool, texts.soundbtn},   {MusicTool, texts.MidiBtn},    {HighScoreTool, texts.HighScoreBtn},
+        {ExitTool, texts.ExitBtn},     {KavulTool, texts.KavulBtn},   {DromTool, texts.DrommBtn},
+        {QuarnTool, texts.QuarnBtn},   {LopraTool, texts.LopraBtn},   {TongueTool, texts.TongueBtn},
+        {HelpTool, texts.HelpBtn},     {InfoTool, texts.InfoBtn},     {ZinkyTool, texts.ZinkyBtn},
+    };
+    for (const auto& [tool, text] : hints) {
+        toolBar_->SetHint(tool, Widen(text));
+    }
+    toolBar_->SetLabel(Widen(texts.TimeLabel));
+    if (texts.RulesShape) {
+        tips_->SetText(window_, kRulesTip, Widen(*texts.RulesShape));
+    }
+    tips_->SetText(window_, kDromTip, Widen(texts.dromshape));
+    PlaceZones();
+}
+
+} // namespace zp

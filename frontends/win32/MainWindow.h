@@ -1,0 +1,116 @@
+// TMainForm on Windows: the fixed-size window with its tool bar and play area, drawn with GDI at
+// a whole display scale. It shows what the shell logic draws and hands every event to it.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SettingsStore.h"
+#include "frontends/win32/Dialogs.h"
+#include "frontends/win32/Sound.h"
+#include "frontends/win32/ToolBar.h"
+#include "frontends/win32/Tooltips.h"
+#include "shell/Frontend.h"
+#include "shell/MainForm.h"
+
+namespace zp {
+
+class MainWindow : public Frontend {
+public:
+    MainWindow(SettingsStore& settings, std::string programDir);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The window and the shell's start-up; false when the program must end (the error has been
+    // shown).
+    bool Create();
+    void Show(int showCommand);
+    HWND Handle() const { return window_; }
+    MainForm& Form() { return form_; }
+
+    // Frontend
+    std::uint32_t TimeOfDaySeed() override;
+    void Present() override;
+    void Sleep(int ms) override;
+    void PlayEffect(int n, bool soundOn) override;
+    MidiPlayer& MusicPlayer() override { return music_; }
+    void SetTimerRunning(bool running) override;
+    int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
+    HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
+    void ShowSplash() override;
+    std::int32_t ShowTongueDialog(std::int32_t language) override;
+    void ShowAbout(std::int32_t language) override;
+    void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    void OpenHelp(const std::string& helpFile, const std::string& topic) override;
+    void CloseHelp() override;
+    void OpenHomePage(const std::string& address) override;
+    void ApplyTexts(const MainTexts& texts) override;
+
+private:
+    template <typename T>
+    friend LRESULT CALLBACK RouteToObject(HWND, UINT, WPARAM, LPARAM);
+    void Attach(HWND window) { window_ = window; }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Hands one event to the shell: first the ticks the sleeping timer skipped, then the
+    // handler, then the displays and buttons follow what it left.
+    template <typename Handler>
+    void Handle(Handler&& handler)
+    {
+        WakeTimer();
+        handler();
+        Refresh();
+    }
+    void ToolPressed(ToolId tool, int value);
+    void Tick();
+    void WakeTimer();
+    void StartTimer(UINT interval);
+    void Refresh();
+    void ShowChanges(bool now);
+    void PlayAreaPressed(LPARAM at, int button);
+    void Close();
+    void SetScale(int scale);
+    void PlaceZones();
+    RECT PlayAreaRect(const ZoneRect& zone) const;
+    void RestorePosition();
+    void SavePosition();
+    // Modal dialogs run their own message loops; the timer must not sleep inside one.
+    template <typename Dialog>
+    auto Modal(Dialog&& dialog)
+    {
+        ShowChanges(true); // a dialog opened from inside a move comes over the board as the move left it
+        ++modal_;
+        auto result = dialog();
+        --modal_;
+        return result;
+    }
+
+    SettingsStore& settings_;
+    MainForm form_;
+    HWND window_ = nullptr;
+    int scale_ = 1;
+    std::unique_ptr<Tooltips> tips_;
+    std::unique_ptr<ToolBar> toolBar_;
+    EffectPlayer effects_;
+    MciMidiPlayer music_;
+    MessageDlg messageDlg_;
+    THighscoreDlg highscoreDlg_;
+    TSplash splash_;
+    TTongueDlg tongueDlg_;
+    TAboutBox aboutBox_;
+    std::vector<std::wstring> pendingNotices_; // told before the window was on screen
+    ULONGLONG splashCloses_ = 0;
+    ULONGLONG lastTick_ = 0;
+    bool timerRunning_ = false;
+    bool timerAsleep_ = false;
+    bool timerEarly_ = false;
+    int modal_ = 0;
+    bool shown_ = false;
+    bool closing_ = false;
+};
+
+} // namespace zp

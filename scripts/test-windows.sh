@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Windows part of the test command: cross-builds and packs the program, runs the windowless
+# test programs under Wine, plays the program from its zip under Wine, and installs and uninstalls
+# it silently. Each Wine run has a fresh prefix in a temporary folder.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZP_BUILD_DIR:-$root/build}
+win=${ZP_WINDOWS_BUILD_DIR:-$root/build-windows}
+version=$(sed -n 's/^project(ZinkyPlok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+"$root/scripts/build-windows.sh"
+# The headless driver of this machine's build: the Wine run's registry must hold what it stores.
+if [ ! -f "$build/build.ninja" ]; then
+  "$root/scripts/build.sh"
+fi
+cmake --build "$build" --target zinkyplok-headless
+
+# One program with no DLL of the compiler's beside it: only the system's own.
+exe=$win/dist/ZinkyPlok-$version/zinkyplok.exe
+if x86_64-w64-mingw32-objdump -p "$exe" | grep -i 'DLL Name: *lib'; then
+  echo "FAIL: $exe needs a runtime DLL beside it" >&2
+  exit 1
+fi
+
+prefix=$(mktemp -d)
+trap 'WINEPREFIX=$prefix/wine wineserver --kill 2>/dev/null || true; rm -rf "$prefix"' EXIT
+(
+  export WINEPREFIX=$prefix/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >/dev/null 2>&1
+  cd "$win" && ctest --output-on-failure -j2
+)
+"$root/tests/e2e/wine_program.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$build/bin/zinkyplok-headless" \
+  "$win/e2e-output"
+"$root/tests/e2e/wine_installer.sh" "$win/dist/ZinkyPlok-$version-win64-setup.exe"

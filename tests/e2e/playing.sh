@@ -1,0 +1,78 @@
+# What a player does with the program's windows: find them by size, click, compare regions of the
+# main window before and after. Sourced, not run; needs app_pid (the program), main (its main
+# window, once found) and work (a scratch folder).
+
+# Visible top-level windows of the program with the given client size (WxH).
+windows_of_size() {
+  local size=$1 id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
+        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
+      echo "$id"
+    fi
+  done
+}
+has_window() { [ -n "$(windows_of_size "$1")" ]; }
+no_window() { [ -z "$(windows_of_size "$1")" ]; }
+
+# click_in SIZE X Y [BUTTON]: a click into the program's window of that size.
+click_in() { xdotool mousemove --window "$(windows_of_size "$1" | head -n1)" "$2" "$3" click "${4:-1}"; }
+
+# Pixel regions of the main window, as PNG files for comparison.
+grab() { # name x y w h
+  import -window "$main" -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null
+}
+play_area() { grab "$1" 0 33 500 333; }
+score_digits() { grab "$1" 315 7 77 20; }
+differs() { # a b: the two pictures differ in at least one pixel
+  local n
+  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [ "${n%% *}" != "0" ]
+}
+# changes_after GRABBER NAME ACTION...: runs the action, then waits until the region differs.
+changes_after() {
+  local grabber=$1 name=$2
+  shift 2
+  "$grabber" "$name-before"
+  "$@"
+  wait_until 30 "$name to change" eval "$grabber $name-after && differs $name-before $name-after"
+}
+click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; }
+# some_press_changes NAME X,Y...: presses the points in turn until one changes the play area (a
+# move may be refused on a random board), allowing each a few seconds for its animation.
+some_press_changes() {
+  local name=$1 point
+  shift
+  for point in "$@"; do
+    play_area "$name-before"
+    click "${point%,*}" "${point#*,}"
+    local deadline=$((SECONDS + 3))
+    while [ $SECONDS -lt $deadline ]; do
+      play_area "$name-after"
+      differs "$name-before" "$name-after" && return 0
+      sleep 0.2
+    done
+  done
+  fail "no press changed the play area for $name"
+}
+# The middles of the cells of a board: left top pitch columns rows.
+cells() {
+  local c r
+  for ((r = $5 - 1; r >= 0; r--)); do
+    for ((c = 0; c < $4; c++)); do
+      echo "$(($1 + $3 * c + $3 / 2)),$((33 + $2 + $3 * r + $3 / 2))"
+    done
+  done
+}
+
+# QUARN and LOPRA: each game button shows its game, and a press on its board changes the play area
+# (QUARN's palette first). Needs shot NAME from the script.
+play_quarn_and_lopra() {
+  changes_after play_area quarn click 236 16
+  shot quarn
+  some_press_changes quarn-palette "$((361 + 24)),$((33 + 20 + 24))" "$((411 + 24)),$((33 + 20 + 24))"
+  some_press_changes quarn-move $(cells 46 41 42 6 6)
+  changes_after play_area lopra click 260 16
+  shot lopra
+  some_press_changes lopra-move $(cells 105 81 35 5 5)
+}

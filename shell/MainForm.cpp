@@ -414,11 +414,16 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
-    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
-    if (!WriteSettings(settings_, current)) {
+    if (!SaveSettings()) {
         // Said once, whichever values failed; the program ends all the same.
         frontend_.ShowError(SettingsNotSavedText(state_.Language, settings_.Location()));
     }
+}
+
+bool MainForm::SaveSettings()
+{
+    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
+    return WriteSettings(settings_, current);
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }

@@ -86,6 +86,9 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zp_embedded_asset(const char* name, in
     return bytes.data();
 }
 
+// The page is hidden and may never come back: the settings are written now. 1 when they were.
+EMSCRIPTEN_KEEPALIVE int zp_save() { return app->Form().SaveSettings() ? 1 : 0; }
+
 // 1 when the program has been closed with ExitBtn.
 EMSCRIPTEN_KEEPALIVE int zp_closed() { return app->Form().Closed() ? 1 : 0; }
 

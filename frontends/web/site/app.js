@@ -353,7 +353,29 @@ document.addEventListener("keydown", (e) => {
 });
 
 // ---- The settings file ----
-$("export").addEventListener("click", () => {
+// A page can be gone without a close: its settings are written whenever it is hidden, at once
+// when the program is idle, else as soon as the event in hand is done.
+function saveSettings() {
+  if (!started || Module._zp_closed()) return;
+  if (running) {
+    post("zp_save");
+  } else {
+    Module._zp_save();
+  }
+}
+document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveSettings(); });
+window.addEventListener("pagehide", saveSettings);
+
+function whenIdle() {
+  return new Promise((resolve) => {
+    const check = () => (!running && events.length === 0 ? resolve() : setTimeout(check, 50));
+    check();
+  });
+}
+
+$("export").addEventListener("click", async () => {
+  await whenIdle();
+  saveSettings();
   const text = localStorage.getItem(SETTINGS_ITEM) || "";
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));

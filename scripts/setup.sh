@@ -11,7 +11,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils
+  emscripten nodejs chromium fluidsynth lame
 )
+# A Node.js from elsewhere brings its own npm, which Debian's npm package would clash with.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

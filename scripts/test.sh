@@ -10,6 +10,9 @@ sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 "$root/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j2)
 
+# The browser version in headless chromium (builds build-web/site first).
+ZP_BUILD_DIR=$build "$root/tests/web/run.sh"
+
 # Any sanitizer finding fails the run: halt_on_error stops the test that hit it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

@@ -5,11 +5,10 @@
 // fixed times; screenshots of every step stay in the output directory.
 //
 // usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import net from "node:net";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, serveSite } from "./browser.mjs";
 
 const [siteDir, driver, outDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -27,39 +26,9 @@ function check(name, ok, detail = "") {
   return ok;
 }
 
-async function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer().listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-async function serve(port) {
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1"],
-                       { cwd: siteDir, stdio: "ignore" });
-  for (let i = 0; i < 100; ++i) {
-    const up = await new Promise((resolve) => {
-      const socket = net.connect(port, "127.0.0.1", () => { socket.end(); resolve(true); });
-      socket.on("error", () => resolve(false));
-    });
-    if (up) return server;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error("the file server did not start");
-}
-
-const port = await freePort();
-let server = await serve(port);
-const site = `http://127.0.0.1:${port}/`;
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: fs.mkdtempSync("/tmp/zp-browser-"),
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-         "--no-first-run", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-});
+const server = await serveSite(siteDir);
+const site = server.address;
+const browser = await launchChromium();
 const page = await browser.newPage();
 const errors = [];
 page.on("pageerror", (e) => errors.push(e.message));
@@ -268,8 +237,7 @@ await page.waitForFunction(() => navigator.serviceWorker.controller !== null || 
 await page.evaluate(() => navigator.serviceWorker.ready);
 await page.reload(); // now under the worker's control
 await dialogOpen("splash");
-server.kill();
-await new Promise((r) => server.on("exit", r));
+await server.stop();
 await page.reload();
 await dialogOpen("splash");
 await page.click("#splash");

@@ -168,7 +168,7 @@ const ZP = {
     tune: null,
     open(address) {
       this.tune = new Audio(address);
-      this.tune.preload = "auto";
+      this.tune.preload = "none"; // fetched when it is first played, not with the first frame
       return 1;
     },
     play() {

@@ -62,20 +62,21 @@ function fitWindow() {
   const win = $("window"), frame = $("frame");
   const ratio = window.devicePixelRatio || 1;
   const spare = $("storage").offsetHeight + 12;
-  const fit = Math.min(window.innerWidth / PLAY_WIDTH, (window.innerHeight - spare) / WINDOW_HEIGHT);
+  const view = document.documentElement;
+  const fit = Math.min(view.clientWidth / PLAY_WIDTH, (view.clientHeight - spare) / WINDOW_HEIGHT);
+  // Square blocks of whole device pixels, unless that would leave much of a small screen empty:
+  // then the nearest fit, filtered.
   let device = fit * ratio, smooth = false;
-  if (device >= 1) {
+  if (device >= 1 && Math.floor(device) >= 0.8 * device) {
     device = Math.floor(device);
   } else {
-    smooth = true; // a small phone: filtered, since square blocks cannot fit
+    smooth = true;
   }
   const scale = device / ratio;
   win.style.transform = `scale(${scale})`;
   win.classList.toggle("smooth", smooth);
   frame.style.width = `${PLAY_WIDTH * scale}px`;
-  win.parentElement.style.height = "";
-  win.style.marginBottom = `${WINDOW_HEIGHT * (scale - 1)}px`;
-  win.style.marginRight = `${PLAY_WIDTH * (scale - 1)}px`;
+  frame.style.height = `${WINDOW_HEIGHT * scale}px`;
 }
 window.addEventListener("resize", fitWindow);
 

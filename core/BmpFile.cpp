@@ -1,6 +1,7 @@
 // BMP decoding and encoding, every read checked against the file's length.
 #include "core/BmpFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,7 +10,8 @@ namespace {
 
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
-constexpr std::int64_t kMaxPixels = 64ll * 1024 * 1024;
+// Far beyond the largest picture the games draw from (1014 x 334).
+constexpr std::int64_t kMaxPixels = 2048ll * 2048;
 
 class Reader {
 public:
@@ -152,11 +154,28 @@ std::optional<Bitmap> DecodeBmp(std::span<const unsigned char> bytes)
 
 std::optional<Bitmap> ReadBmpFile(const std::string& path)
 {
+    // Only a plain file of a picture's size is read: a folder, a pipe or a device in its place
+    // would throw, wait forever or never end.
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status)) {
+        return std::nullopt;
+    }
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxPictureFileBytes) {
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The size is read again as the bytes come, in case the file grew since.
+    std::vector<unsigned char> bytes(std::size_t(size) + 1);
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (file.bad() || std::size_t(file.gcount()) > size) {
+        return std::nullopt;
+    }
+    bytes.resize(std::size_t(file.gcount()));
     return DecodeBmp(bytes);
 }
 

@@ -16,6 +16,10 @@ namespace zp {
 // bottom-up or top-down. Anything else, or a file cut short, gives nothing.
 std::optional<Bitmap> DecodeBmp(std::span<const unsigned char> bytes);
 
+// Larger than any picture the games draw from, even at 32 bits per pixel.
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 8u << 20;
+
+// Nothing when the path is not a plain file, or is larger than kMaxPictureFileBytes.
 std::optional<Bitmap> ReadBmpFile(const std::string& path);
 
 // A 24-bit bottom-up BMP of the picture.

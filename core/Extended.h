@@ -25,8 +25,10 @@ class Extended {
 public:
     constexpr Extended() = default; // +0
 
-    // Exact, like loading an integer or a double into an x87 register.
+    // Exact, like loading an integer or a double into an x87 register (any integer that
+    // std::int64_t holds).
     template <std::integral T>
+        requires std::signed_integral<T> || (sizeof(T) < sizeof(std::int64_t))
     constexpr Extended(T value) : Extended(FromInteger(std::int64_t(value)))
     {
     }
@@ -36,7 +38,8 @@ public:
     {
     }
 
-    // The value significand * 2^(exponent - 63); the significand's top bit must be set.
+    // The value significand * 2^(exponent - 63); the significand's top bit must be set, or the
+    // significand and the exponent be 0 for a zero of either sign.
     static constexpr Extended FromParts(bool negative, std::int32_t exponent, std::uint64_t significand)
     {
         Extended x;

@@ -35,6 +35,8 @@ public:
     // all of the changes or none of them. False when nothing could be stored. A change that writes
     // nothing new stores nothing and succeeds.
     virtual bool Transact(const std::function<void(SettingsEdit&)>& change) = 0;
+    // Sees what other copies of the program have stored since; a value here is then as stored now.
+    virtual void Reload() {}
     // One value on its own.
     bool Write(const std::string& section, const std::string& name, const std::string& value)
     {

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto storedBefore = store.Values();
     zp::HighscoreTable table(store, chiffre);
-    Require(zp::NameFieldText(table.LastPlayerName()) == table.LastPlayerName(), "the proposed name is a name");
+    Require(table.LastPlayerName() == store.Read(zp::kHighscoreSection, zp::kPlayerValue).value_or(zp::kEmptyRowName),
+            "the proposed name is the stored one, whole");
     if (!table.ShowModal(key, offered)) {
         Require(offered != 0, "showing the table always shows it");
         Require(store.Values() == storedBefore, "a result without a row stores nothing");
@@ -64,19 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(table.okClick(answer), "a store in memory takes the table");
     zp::HighscoreView after = table.View();
     Require(after.namingRow == -1, "OK closes the name field");
+    if (shown.namingRow < 0 && !answer.clearTable) {
+        Require(store.Values() == storedBefore, "a look at the table stores nothing");
+        return 0;
+    }
     std::optional<std::string> player = store.Read(zp::kHighscoreSection, zp::kPlayerValue);
     Require(player && *player == table.LastPlayerName(), "OK stores the player's name");
-    Require(zp::NameFieldText(*player) == *player, "the stored player name is a name");
     for (int i = 0; i < 5; ++i) {
-        std::optional<zp::HighscoreRow> row =
-            zp::ReadStoredRow(store.Read(zp::kHighscoreSection, key + char('0' + i)), chiffre);
-        Require(row.has_value(), "every row OK stores reads");
-        Require(row->name == after.rows[std::size_t(i)].name && row->score == after.rows[std::size_t(i)].score,
+        std::optional<std::string> stored = store.Read(zp::kHighscoreSection, key + char('0' + i));
+        std::optional<zp::HighscoreRow> row = zp::ReadStoredRow(stored, chiffre);
+        // A damaged row moves down as it was stored; it shows as an empty row.
+        zp::HighscoreRow shownRow = row.value_or(zp::HighscoreRow{});
+        Require(shownRow.name == after.rows[std::size_t(i)].name && shownRow.score == after.rows[std::size_t(i)].score,
                 "every row reads back as the dialog shows it");
     }
     if (shown.namingRow >= 0 && !answer.clearTable) {
         const zp::HighscoreRow& entered = after.rows[std::size_t(shown.namingRow)];
-        Require(entered.name == zp::NameFieldText(answer.name), "the new row carries the typed name");
+        Require(entered.name == (answer.name == shown.proposedName ? shown.proposedName : zp::NameFieldText(answer.name)),
+                "the new row carries the typed name");
         Require(entered.score == shown.rows[std::size_t(shown.namingRow)].score, "the new row keeps its score");
     }
     return 0;

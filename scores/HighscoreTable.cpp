@@ -11,6 +11,27 @@ namespace {
 
 std::string ValueName(const std::string& key, int row) { return key + char('0' + row); }
 
+// The score an offered value stands for: -value where higher is better, value where lower is.
+std::int32_t OfferedScore(std::int32_t value)
+{
+    // The most negative value would offer 2^31, one more than a row can hold.
+    return value == INT32_MIN ? INT32_MAX : value < 0 ? -value : value;
+}
+
+// The row an offered result goes to, or -1 when it earns none. Ties go below, so an older result
+// keeps its place.
+int PlaceOf(const std::array<HighscoreRow, 5>& rows, std::int32_t value)
+{
+    std::int32_t s = OfferedScore(value);
+    for (int i = 0; i < 5 && value != 0; ++i) {
+        bool earns = value < 0 ? rows[i].score < s : (rows[i].score == 0 || rows[i].score > s);
+        if (earns) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 HighscoreTexts HighscoreDialogTexts(std::int32_t language)
@@ -66,36 +87,33 @@ std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre)
 
 HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
     : store_(store), chiffre_(chiffre),
-      lastPlayer_(NameFieldText(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName)))
+      lastPlayer_(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName))
 {
+}
+
+void HighscoreTable::LoadRows()
+{
+    for (int i = 0; i < 5; ++i) {
+        rows_[i] = ReadStoredRow(store_.Read(kHighscoreSection, ValueName(key_, i)), chiffre_).value_or(HighscoreRow{});
+    }
 }
 
 bool HighscoreTable::ShowModal(const std::string& key, std::int32_t value)
 {
-    std::array<HighscoreRow, 5> rows;
-    for (int i = 0; i < 5; ++i) {
-        rows[i] = ReadStoredRow(store_.Read(kHighscoreSection, ValueName(key, i)), chiffre_).value_or(HighscoreRow{});
-    }
-    int place = -1;
-    // The most negative value would offer 2^31, one more than a row can hold.
-    std::int32_t s = value == INT32_MIN ? INT32_MAX : value < 0 ? -value : value;
-    for (int i = 0; i < 5 && value != 0 && place < 0; ++i) {
-        bool earns = value < 0 ? rows[i].score < s : (rows[i].score == 0 || rows[i].score > s);
-        if (earns) {
-            place = i;
-        }
-    }
+    store_.Reload();
+    key_ = key;
+    offered_ = value;
+    LoadRows();
+    int place = PlaceOf(rows_, value);
     if (value != 0 && place < 0) {
         return false;
     }
-    key_ = key;
-    rows_ = rows;
     namingRow_ = place;
     if (place >= 0) {
         for (int i = 3; i >= place; --i) {
             rows_[i + 1] = rows_[i];
         }
-        rows_[place] = {lastPlayer_, s};
+        rows_[place] = {lastPlayer_, OfferedScore(value)};
     }
     return true;
 }
@@ -112,21 +130,45 @@ HighscoreView HighscoreTable::View() const
 
 bool HighscoreTable::okClick(const HighscoreAnswer& answer)
 {
-    if (answer.clearTable) {
-        rows_.fill(HighscoreRow{});
-        lastPlayer_ = kEmptyRowName;
-        namingRow_ = -1;
-    }
-    if (namingRow_ >= 0) {
-        lastPlayer_ = NameFieldText(answer.name);
-        rows_[namingRow_].name = lastPlayer_;
-    }
+    bool naming = namingRow_ >= 0 && !answer.clearTable;
     namingRow_ = -1;
-    bool written = store_.Write(kHighscoreSection, kPlayerValue, lastPlayer_);
-    for (int i = 0; i < 5; ++i) {
-        written = store_.Write(kHighscoreSection, ValueName(key_, i), StoredRowText(rows_[i], chiffre_)) && written;
+    if (answer.clearTable) {
+        lastPlayer_ = kEmptyRowName;
+    } else if (naming && answer.name != lastPlayer_) {
+        // A name read from the store keeps its length; only what is typed is held to the field's rule.
+        lastPlayer_ = NameFieldText(answer.name);
     }
-    return written;
+    if (!answer.clearTable && !naming) {
+        return true;
+    }
+    bool stored = store_.Transact([&](SettingsEdit& edit) {
+        edit.Write(kHighscoreSection, kPlayerValue, lastPlayer_);
+        if (answer.clearTable) {
+            for (int i = 0; i < 5; ++i) {
+                edit.Write(kHighscoreSection, ValueName(key_, i), StoredRowText(HighscoreRow{}, chiffre_));
+            }
+            return;
+        }
+        std::array<std::optional<std::string>, 5> values;
+        std::array<HighscoreRow, 5> rows;
+        for (int i = 0; i < 5; ++i) {
+            values[i] = edit.Read(kHighscoreSection, ValueName(key_, i));
+            rows[i] = ReadStoredRow(values[i], chiffre_).value_or(HighscoreRow{});
+        }
+        int place = PlaceOf(rows, offered_);
+        if (place < 0) {
+            return; // better results stored meanwhile by another copy have taken every place
+        }
+        // The rows below move down as stored, so that a damaged row keeps its value.
+        for (int i = 4; i > place; --i) {
+            edit.Write(kHighscoreSection, ValueName(key_, i),
+                       values[i - 1].value_or(StoredRowText(HighscoreRow{}, chiffre_)));
+        }
+        edit.Write(kHighscoreSection, ValueName(key_, place),
+                   StoredRowText({lastPlayer_, OfferedScore(offered_)}, chiffre_));
+    });
+    LoadRows();
+    return stored;
 }
 
 } // namespace zp

@@ -39,7 +39,7 @@ std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre);
 
 class HighscoreTable {
 public:
-    // Made once at start-up: reads the last player name.
+    // Made once at start-up: reads the last player name, whole however long it is.
     HighscoreTable(SettingsStore& store, const TChiffre& chiffre);
 
     // ShowModal up to the point where the dialog shows: loads the rows of the key and places an
@@ -51,8 +51,10 @@ public:
     // What the dialog shows now.
     HighscoreView View() const;
 
-    // OK: clears when asked, names the new row, hides the name field and writes the last player
-    // name and the five rows. False when the store could not take them all.
+    // OK: clears when asked, or names the new row and enters it into the table as stored now (a
+    // second running copy may have entered a result since it was shown), storing the last player
+    // name and the rows in one transaction; a look that changes nothing stores nothing. False when
+    // nothing could be stored.
     bool okClick(const HighscoreAnswer& answer);
     // Cancel: nothing is stored; the rows stay as they were shown.
     void Cancel() { namingRow_ = -1; }
@@ -62,7 +64,10 @@ public:
 private:
     SettingsStore& store_;
     const TChiffre& chiffre_;
+    void LoadRows();
+
     std::string key_;
+    std::int32_t offered_ = 0;
     std::array<HighscoreRow, 5> rows_{};
     int namingRow_ = -1;
     std::string lastPlayer_;

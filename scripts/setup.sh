@@ -7,15 +7,20 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
-  pulseaudio pulseaudio-utils sox bc
+  pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils
+  googletest
   emscripten nodejs chromium fluidsynth lame
 )
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would clash with.
 if ! command -v npm >/dev/null; then
   packages+=(npm)
+fi
+# The arm64 build from another processor: the cross compiler and the emulator that runs its tests.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build first, then every test
-# program without a window again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build first, then the programs
+# without a window built for 64-bit ARM under qemu, then every test program without a window again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
@@ -9,6 +10,13 @@ sanitize_build=${ZP_SANITIZE_BUILD_DIR:-$build-sanitize}
 
 "$root/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j2)
+
+# The same programs built for 64-bit ARM and run under qemu: their tests, and the same dumps and
+# stored rows as this build's for a few hundred seeded scripts. (On arm64 itself the build above
+# is that build.)
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  "$root/scripts/test-arm64.sh"
+fi
 
 # The browser version in headless chromium (builds build-web/site first).
 ZP_BUILD_DIR=$build "$root/tests/web/run.sh"

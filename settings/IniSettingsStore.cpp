@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "settings/IniFormat.h"
@@ -52,7 +54,8 @@ FileRead ReadWhole(const std::string& path, std::string& text)
     text.clear();
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+        // A plain file where a folder of the path should be: the settings are not there either.
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -85,12 +88,16 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// Another copy holds the lock only for the moment of its write; one that holds it for longer is
+// stuck, and waiting for it would freeze this window too. Then the write fails and says so.
 bool LockExclusive(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
             return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }
@@ -216,6 +223,15 @@ std::string IniSettingsStore::DefaultPath()
 std::optional<std::string> IniSettingsStore::Read(const std::string& section, const std::string& name) const
 {
     return file_.Get(section, name);
+}
+
+void IniSettingsStore::Reload()
+{
+    std::string text;
+    // A file being replaced is never half there, so reading needs no lock.
+    if (!problem_ && ReadWhole(path_, text) != FileRead::Unreadable) {
+        file_ = IniFile::Parse(text);
+    }
 }
 
 bool IniSettingsStore::Transact(const std::function<void(SettingsEdit&)>& change)

@@ -24,6 +24,7 @@ public:
     // complete new one. A file that exists but cannot be read is left alone (false), and so is a
     // link that points nowhere.
     bool Transact(const std::function<void(SettingsEdit&)>& change) override;
+    void Reload() override;
     std::string Location() const override { return path_; }
     std::optional<StoreProblem> Problem() const override { return problem_; }
 

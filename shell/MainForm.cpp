@@ -106,6 +106,11 @@ void MainForm::FormActivate()
         state_.Language = frontend_.ShowTongueDialog(state_.Language);
         ChangeMessages();
     }
+    // After the language question, so that it speaks the player's language.
+    if (std::optional<StoreProblem> problem = settings_.Problem()) {
+        frontend_.ShowError(
+            SettingsUnreadableText(state_.Language, settings_.Location(), *problem == StoreProblem::Damaged));
+    }
 }
 
 void MainForm::SelectGame(std::uint8_t mode)
@@ -414,8 +419,9 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
-    if (!SaveSettings()) {
-        // Said once, whichever values failed; the program ends all the same.
+    // A store found unreadable at start-up was told then, and is left alone.
+    if (!SaveSettings() && !settings_.Problem()) {
+        // Said once; the program ends all the same.
         frontend_.ShowError(SettingsNotSavedText(state_.Language, settings_.Location()));
     }
 }

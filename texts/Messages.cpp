@@ -35,6 +35,17 @@ std::string HighscoresNotSavedText(std::int32_t language, const std::string& loc
                             : "The high-score table could not be saved in " + location + ".";
 }
 
+std::string SettingsUnreadableText(std::int32_t language, const std::string& location, bool damaged)
+{
+    if (IsGerman(language)) {
+        return "Die Datei " + location + (damaged ? " ist beschädigt" : " kann nicht gelesen werden") +
+               ". Sie bleibt, wie sie ist: Einstellungen und Bestenliste werden bis zum Programmende nicht "
+               "gespeichert.";
+    }
+    return "The file " + location + (damaged ? " is damaged" : " cannot be read") +
+           ". It is left as it is: settings and high scores are not saved until the program ends.";
+}
+
 std::string MusicFailureText(std::int32_t language)
 {
     return IsGerman(language) ? "Die Musik kann nicht gespielt werden: Es fehlt eine Klangbibliothek oder ein "

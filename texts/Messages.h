@@ -19,6 +19,10 @@ std::string SettingsNotSavedText(std::int32_t language, const std::string& locat
 // OK in the high-score dialog could not store the table.
 std::string HighscoresNotSavedText(std::int32_t language, const std::string& location);
 
+// The settings file exists but cannot be read, or none of its content can be understood: it is
+// left as it is for the whole run. Told at start-up.
+std::string SettingsUnreadableText(std::int32_t language, const std::string& location, bool damaged);
+
 // The music cannot be played (no sound font, no sound device or a damaged MIDI file): the
 // music button is switched off for the rest of the run. Shown once.
 std::string MusicFailureText(std::int32_t language);

@@ -189,6 +189,7 @@ TEST_F(HighscoreTableTest, DamagedRowsShowEmptyAndStayUntilOk)
         EXPECT_EQ(table.View().namingRow, 1) << "a damaged row is free";
         ASSERT_TRUE(table.okClick({true, "Ute", false}));
         EXPECT_EQ(Plain("s041"), "10,Ute");
+        EXPECT_EQ(store.Read(kHighscoreSection, "s042"), value) << "moved down as it was stored";
     }
     // A value that unscrambles to nothing is simply an empty row.
     store = MemorySettingsStore();
@@ -196,6 +197,55 @@ TEST_F(HighscoreTableTest, DamagedRowsShowEmptyAndStayUntilOk)
     HighscoreTable table(store, chiffre);
     ASSERT_TRUE(table.ShowModal("s04", -5));
     EXPECT_EQ(table.View().namingRow, 0);
+}
+
+TEST_F(HighscoreTableTest, OkEntersTheResultIntoTheTableAsStoredNowAndALookStoresNothing)
+{
+    // Two copies of the program show the same table; the second stores its result first.
+    StoreScores("g11", {900, 300, 200});
+    store.Write(kHighscoreSection, "player", "Anna");
+    HighscoreTable first(store, chiffre);
+    HighscoreTable second(store, chiffre);
+    HighscoreTable looker(store, chiffre);
+    ASSERT_TRUE(first.ShowModal("g11", -500));
+    ASSERT_TRUE(looker.ShowModal("g11", 0));
+    ASSERT_TRUE(second.ShowModal("g11", -700));
+    ASSERT_TRUE(second.okClick({true, "Bert", false}));
+    ASSERT_TRUE(first.okClick({true, "Carl", false}));
+    const MemorySettingsStore::ValueMap before = store.Values();
+    ASSERT_TRUE(looker.okClick({true, "", false}));
+    EXPECT_EQ(store.Values(), before) << "a look at the table stores nothing, and undoes nobody's row";
+
+    std::vector<std::string> rows;
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back(Plain("g11" + std::to_string(i)));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"900,p0", "700,Bert", "500,Carl", "300,p1", "200,p2"}));
+    EXPECT_EQ(first.View().rows[2].name, "Carl") << "the table as stored";
+
+    // A result that the other copy's results have pushed out of the table: only the name stays.
+    StoreScores("t01", {50, 40, 30, 20, 10});
+    HighscoreTable late(store, chiffre);
+    ASSERT_TRUE(late.ShowModal("t01", -15));
+    StoreScores("t01", {50, 40, 30, 20, 16});
+    ASSERT_TRUE(late.okClick({true, "Dora", false}));
+    EXPECT_EQ(Plain("t014"), "16,p4");
+    EXPECT_EQ(store.Read(kHighscoreSection, "player"), "Dora");
+}
+
+TEST_F(HighscoreTableTest, AStoredPlayerNameKeepsItsLength)
+{
+    const std::string longName = "Maximilian Alexander von Oberhausen-Ruhr";
+    store.Write(kHighscoreSection, "player", longName);
+    HighscoreTable table(store, chiffre);
+    ASSERT_TRUE(table.ShowModal("i05", -40));
+    EXPECT_EQ(table.View().proposedName, longName);
+    ASSERT_TRUE(table.okClick({true, longName, false}));
+    EXPECT_EQ(Plain("i050"), "40," + longName) << "confirmed as proposed";
+
+    ASSERT_TRUE(table.ShowModal("i05", -50));
+    ASSERT_TRUE(table.okClick({true, longName + "!", false}));
+    EXPECT_EQ(Plain("i050"), "50," + longName.substr(0, 25)) << "typed: the field's 25 characters";
 }
 
 TEST_F(HighscoreTableTest, AFailedWriteIsReported)

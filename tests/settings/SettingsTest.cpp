@@ -7,13 +7,18 @@
 #include <map>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "settings/IniSettingsStore.h"
 #include "shell/Settings.h"
 #include "shell/WindowPosition.h"
 #include "tests/support/ScriptRunner.h"
+#include "texts/Messages.h"
 
 namespace zp {
 namespace {
@@ -202,6 +207,106 @@ TEST_F(SettingsRunTest, AStoreThatCannotBeWrittenSaysSoOnceInTheLanguageAndThePr
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Die Einstellungen konnten nicht"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("V1.ini"), std::string::npos) << errors[0];
+}
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(SettingsRunTest, AStoreThatCannotBeReadIsToldOnceAndNeverOverwritten)
+{
+    const fs::path path = dir / "ZinkyPlok" / "V1.ini";
+    const std::string table = "[highscore]\ng060=x\n";
+    const struct {
+        const char* what;
+        std::string content; // written at the path, unless empty
+        std::function<void()> make;
+        bool damaged;
+    } cases[] = {
+        {"a folder", "", [&] { fs::create_directories(path); }, false},
+        {"a link loop", "", [&] { fs::create_symlink(path.filename(), path); }, false},
+        {"carriage returns only", "[common]\rmode=1\r[highscore]\rg060=x\r", nullptr, true},
+        {"UTF-16", std::string("\xFF\xFE[\0c\0o\0m\0m\0o\0n\0]\0\n\0", 20), nullptr, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        if (c.make) {
+            c.make();
+        } else {
+            std::ofstream(path, std::ios::binary) << c.content;
+        }
+        IniSettingsStore store(path.string());
+        testing::ScriptRunner run(&store);
+        run.Run("answer language german\nanswer highscore ok Ann\nstart 1\ngame 1\nmix\nclose");
+        EXPECT_EQ(run.Session().Frontend().errors,
+                  (std::vector<std::string>{SettingsUnreadableText(1, path.string(), c.damaged)}))
+            << c.what;
+        EXPECT_FALSE(store.Write("highscore", "player", "Ann")) << c.what;
+        if (!c.make) {
+            EXPECT_EQ(FileText(path), c.content) << c.what;
+        }
+        EXPECT_FALSE(fs::exists(path.string() + ".lock")) << c.what << ": not even a lock";
+    }
+}
+
+TEST_F(SettingsRunTest, AFileTheUserCannotReadIsNeverReplaced)
+{
+    // As root every file is readable: the check runs as an ordinary user in a child process.
+    const fs::path path = dir / "V1.ini";
+    std::ofstream(path) << "[highscore]\ng060=kept\n";
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(dir, fs::perms::all);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        IniSettingsStore store(path.string());
+        bool refused = store.Problem() == StoreProblem::Unreadable && !store.Write("highscore", "g060", "new");
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(FileText(path), "[highscore]\ng060=kept\n");
+}
+
+TEST_F(SettingsRunTest, ALinkIntoAFolderThatIsNotThereStaysALinkAndTheCloseSaysSo)
+{
+    const fs::path target = dir / "unmounted" / "V1.ini";
+    const fs::path path = dir / "ZinkyPlok" / "V1.ini";
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(target, path);
+    IniSettingsStore store(path.string());
+    testing::ScriptRunner run(&store);
+    run.Run("answer language german\nstart 1\nclose");
+    EXPECT_EQ(run.Session().Frontend().errors, (std::vector<std::string>{SettingsNotSavedText(1, path.string())}));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), target);
+    EXPECT_FALSE(fs::exists(target.parent_path())) << "no folder made where the drive would be";
+}
+
+TEST_F(SettingsRunTest, InterruptedWritesLeaveAtMostOneNewFileAndOldLeftoversGo)
+{
+    const fs::path path = dir / "V1.ini";
+    std::ofstream(dir / ".V1.ini.new") << "half a file";
+    std::ofstream(dir / ".V1.ini.a1B2c3") << "an older version's leftover";
+    std::ofstream(dir / ".V1.ini.keep.me") << "not ours";
+    IniSettingsStore store(path.string());
+    ASSERT_TRUE(store.Write("common", "mode", "2"));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".V1.ini.keep.me", "V1.ini", "V1.ini.lock"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // zinkyplok-soak: the long soak, EVENTS lines for one SEED (or one run per seed from SEED on).
+// With --script it prints the lines of one seed's run instead, for the headless driver.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,12 +17,32 @@ std::string ProgramDir()
     return self.parent_path().string() + "/";
 }
 
+// The script of one run, every invariant checked on the way; a failing run prints nothing.
+int PrintScript(std::size_t events, std::uint64_t seed, const std::string& dir)
+{
+    zp::soak::RunResult result = zp::soak::RunSoak(seed, events, dir);
+    if (result.failure) {
+        std::fprintf(stderr, "zinkyplok-soak: seed %llu fails (%s); run zinkyplok-soak %zu %llu\n",
+                     static_cast<unsigned long long>(seed), result.failure->invariant.c_str(), events,
+                     static_cast<unsigned long long>(seed));
+        return 1;
+    }
+    for (const std::string& line : result.script) {
+        std::puts(line.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--script") {
+        return PrintScript(std::strtoull(argv[2], nullptr, 10), std::strtoull(argv[3], nullptr, 10), ProgramDir());
+    }
     if (argc > 4) {
-        std::fprintf(stderr, "usage: zinkyplok-soak [EVENTS [SEED [RUNS]]]\n");
+        std::fprintf(stderr, "usage: zinkyplok-soak [EVENTS [SEED [RUNS]]]\n"
+                             "       zinkyplok-soak --script EVENTS SEED\n");
         return 2;
     }
     std::size_t events = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;

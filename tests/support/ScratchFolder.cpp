@@ -23,7 +23,7 @@ ScratchFolder::~ScratchFolder()
 void ScratchFolder::AddGamePictures() const
 {
     for (const char* picture : {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}) {
-        fs::copy_file(fs::path(ZP_PROGRAM_DIR) / picture, path_ / picture);
+        fs::copy_file(fs::path(ZP_PROGRAM_DIR) / picture, path_ / picture, fs::copy_options::overwrite_existing);
     }
 }
 

@@ -1,6 +1,7 @@
 // Each operation twice, in integers and on the x87, from inputs that favour the hard cases.
 #include "tests/x87/ExtendedCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -246,15 +247,15 @@ std::vector<Operation> MakeOperations()
                               double d;
                               std::memcpy(&d, &bits, sizeof d);
                               std::string fromDouble = Compare([&] { return Show(d); }, Extended(d), (long double)d);
-                              float f = float(d / 0x1p900);
-                              std::string fromFloat =
-                                  std::isfinite(f) ? Compare([&] { return Show(double(f)); }, Extended(f), (long double)f) : "";
+                              float f = float(d / 0x1p900); // inside float's range, any double
+                              std::string fromFloat = Compare([&] { return Show(double(f)); }, Extended(f), (long double)f);
                               std::int64_t n = std::int64_t(Next(random)) >> Below(random, 64);
                               std::string fromInteger = Compare([&] { return std::to_string(n); }, Extended(n), (long double)n);
                               return fromDouble + fromFloat + fromInteger;
                           }});
     operations.push_back({"truncate and round to integer", [](std::uint64_t& random) {
-                              Extended a = RandomExtended(random, -3, 62);
+                              // Below 2^62, so that rounding up stays inside std::int64_t.
+                              Extended a = RandomExtended(random, -3, 61);
                               long double x = ToLongDouble(a);
                               std::string truncated =
                                   CompareValues([&] { return Show(a) + " truncated"; }, a.Truncated(), std::int64_t(x));
@@ -263,7 +264,7 @@ std::vector<Operation> MakeOperations()
                               return truncated + rounded;
                           }});
     operations.push_back({"scrambler start |k / pi|", [](std::uint64_t& random) {
-                              std::int32_t k = std::int32_t(Next(random) >> Between(random, 32, 63));
+                              std::int32_t k = std::int32_t(Next(random) >> Between(random, 33, 63));
                               k = Below(random, 2) == 0 ? k : -k;
                               double exact = Abs(Extended(k) / kExtendedPi).ToDouble();
                               double hardware = static_cast<double>(std::fabs(static_cast<long double>(k) / kPi));
@@ -299,7 +300,7 @@ std::vector<Operation> MakeOperations()
                               return drom + lopra + quarn;
                           }});
     operations.push_back({"time factor 1 / sqrt(count)", [](std::uint64_t& random) {
-                              std::int32_t count = std::int32_t(Next(random) >> Between(random, 33, 63)) + 1;
+                              std::int32_t count = std::max(std::int32_t(Next(random) >> Between(random, 33, 63)), 1);
                               float hardware = float(1.0L / std::sqrt(static_cast<long double>(count)));
                               return CompareFloating([&] { return "count " + std::to_string(count); }, double(QuicknessFactor(count)),
                                                      double(hardware));

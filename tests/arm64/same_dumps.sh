@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# usage: same_dumps.sh X86_BUILD ARM64_BUILD SCRIPTS EVENTS
+# The headless drivers of both builds play the soak's scripts for seeds 1 to SCRIPTS (EVENTS lines
+# each, made by the x86 build's soak with every invariant checked), with a dump after every line
+# from the start on, each on a settings file of its own. Their output and their settings files
+# (the scrambled high-score rows among them) must be the same byte for byte.
+set -euo pipefail
+x86=$1
+arm64=$2
+scripts=$3
+events=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() {
+  local seed=$1 dir=$work/$1
+  mkdir "$dir"
+  if ! "$x86/bin/zinkyplok-soak" --script "$events" "$seed" >"$dir/lines"; then
+    echo "seed $seed: the soak failed"
+    return
+  fi
+  awk 'started { print; print "dump"; next } { print } /^start/ { started = 1; print "dump" }' \
+    "$dir/lines" >"$dir/script"
+  "$x86/bin/zinkyplok-headless" --settings "$dir/x86.ini" <"$dir/script" >"$dir/x86.out"
+  qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm64/bin/zinkyplok-headless" --settings "$dir/arm64.ini" \
+    <"$dir/script" >"$dir/arm64.out"
+  local failed=0
+  for kind in out ini; do
+    if [ -e "$dir/x86.$kind" ] || [ -e "$dir/arm64.$kind" ] && ! cmp -s "$dir/x86.$kind" "$dir/arm64.$kind"; then
+      echo "seed $seed: the $kind files differ; first difference:"
+      diff "$dir/x86.$kind" "$dir/arm64.$kind" | head -4 | cut -c1-400
+      failed=1
+    fi
+  done
+  if [ "$failed" -eq 0 ]; then
+    rm -rf "$dir"
+    echo pass
+  fi
+}
+export -f play
+export work x86 arm64 events
+
+seq 1 "$scripts" | xargs -P 2 -I{} bash -c 'play {}' >"$work/results" || true
+passed=$(grep -c '^pass$' "$work/results" || true)
+grep -v '^pass$' "$work/results" || true
+failed=$((scripts - passed))
+echo "x86 and arm64 dumps and stored rows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

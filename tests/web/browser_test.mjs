@@ -232,6 +232,28 @@ if (check("the settings file is exported", fs.existsSync(exported))) {
         `${JSON.stringify(linuxRows)} vs ${JSON.stringify(webRows)}`);
 }
 
+// ---- Import: a file that is not ours changes nothing ----
+const foreign = path.join(outDir, "foreign.ini");
+fs.writeFileSync(foreign, "{\"not\": \"a settings file\"}\n");
+const storedBefore = await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM));
+await (await page.$("#import")).uploadFile(foreign);
+await dialogOpen("notice");
+check("a foreign file is refused and the stored settings stay",
+      (await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM))) === storedBefore);
+await page.click("#notice button");
+
+// ---- Sound: the clips decoded after the first touch; the music pauses and moves on ----
+check("the 18 clips are decoded", await page.evaluate(() => clips.filter(Boolean).length === 18));
+await until("a tune to play", () => ZP.music.playing() === 1);
+const firstTune = await page.evaluate(() => ZP.music.tune.src);
+await tool("MidiBtn");
+await idle();
+check("music off pauses the tune", await page.evaluate(() => ZP.music.playing() === 0));
+await tool("MidiBtn");
+await idle();
+await until("the next tune to play", () => ZP.music.playing() === 1);
+check("music on again plays the next tune", (await page.evaluate(() => ZP.music.tune.src)) !== firstTune);
+
 // ---- Offline: the service worker keeps every file ----
 await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready, { timeout: 30000 });
 await page.evaluate(() => navigator.serviceWorker.ready);

@@ -268,6 +268,25 @@ check("a reload with the server stopped still starts and draws", (await page.eva
 await somePressChanges("a press offline", cells(56, 54, 32, 9, 7));
 await shot("offline");
 
+// Help is a page of the site, opened at the topic of the language (kept for offline play too).
+await tool("HelpBtn");
+const help = await browser.waitForTarget((t) => t.url().includes("help.html"), { timeout: 30000 }).catch(() => null);
+check("help opens at the English topic", help !== null && help.url().endsWith("help.html#The_game"), help ? help.url() : "");
+const helpPage = help && (await help.page());
+check("the help page is there offline", helpPage !== null &&
+      (await helpPage.waitForSelector('a[name="The_game"]', { timeout: 30000 }).then(() => true, () => false)));
+
+if (helpPage) await helpPage.close();
+await page.bringToFront();
+
+// The exit button asks first; Yes ends the program, which writes its settings.
+await idle();
+await tool("ExitBtn");
+await dialogOpen("message");
+await page.click("#messageyes");
+await until("the program to end", () => !document.getElementById("ended").hidden);
+check("the program has ended", await page.$eval("#ended", (e) => !e.hidden));
+
 check("no script errors in the page", errors.length === 0, errors.join("; "));
 await browser.close();
 console.log(`${passed} passed, ${failed} failed`);

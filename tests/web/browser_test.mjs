@@ -268,6 +268,10 @@ check("a reload with the server stopped still starts and draws", (await page.eva
 await somePressChanges("a press offline", cells(56, 54, 32, 9, 7));
 await shot("offline");
 
+const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+check("the browser can install the site as an app", installabilityErrors.length === 0,
+      JSON.stringify(installabilityErrors));
+
 // Help is a page of the site, opened at the topic of the language (kept for offline play too).
 await tool("HelpBtn");
 const help = await browser.waitForTarget((t) => t.url().includes("help.html"), { timeout: 30000 }).catch(() => null);

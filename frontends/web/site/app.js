@@ -143,7 +143,12 @@ const ZP = {
       $(id).title = lines[i];
       $(id).setAttribute("aria-label", lines[i]);
     });
-    $("TimeLabel").textContent = lines[15];
+    // The label has 37 pixels before the digits; a wider one is narrowed to fit.
+    const label = $("TimeLabel");
+    label.textContent = lines[15];
+    label.style.transform = "";
+    const wide = label.offsetWidth;
+    if (wide > 37) label.style.transform = `scaleX(${37 / wide})`;
     rules.drom = lines[16];
     if (lines[17]) rules.text = lines[17];
   },

@@ -62,7 +62,6 @@ private:
     WebMusicPlayer music_;
     double lastTick_ = 0;
     bool timerAsleep_ = false;
-    bool dialogOpen_ = false;
 };
 
 } // namespace zp

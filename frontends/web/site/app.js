@@ -114,6 +114,7 @@ for (const type of ["pointerdown", "keydown"]) {
 // ---- What the program calls ----
 const rules = { mode: 0, left: 0, top: 0, width: 0, height: 0, text: "", drom: "" };
 let openDialogs = 0;
+let ticker = null;
 const pages = {};
 
 const ZP = {
@@ -277,7 +278,6 @@ const ZP = {
     if (pages[target] && !pages[target].closed) pages[target].close();
   },
 };
-let ticker = null;
 
 // ---- Input ----
 function mouseButton(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; }
@@ -359,15 +359,10 @@ document.addEventListener("keydown", (e) => {
 });
 
 // ---- The settings file ----
-// A page can be gone without a close: its settings are written whenever it is hidden, at once
-// when the program is idle, else as soon as the event in hand is done.
+// A page can be gone without a close: its settings are written whenever it is hidden, even while a
+// dialog or an animation holds an event (the call only reads the shell's state and stores it).
 function saveSettings() {
-  if (!started || Module._zp_closed()) return;
-  if (running) {
-    post("zp_save");
-  } else {
-    Module._zp_save();
-  }
+  if (started && !Module._zp_closed()) Module._zp_save();
 }
 document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveSettings(); });
 window.addEventListener("pagehide", saveSettings);

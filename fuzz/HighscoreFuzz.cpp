@@ -81,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (shown.namingRow >= 0 && !answer.clearTable) {
         const zp::HighscoreRow& entered = after.rows[std::size_t(shown.namingRow)];
-        Require(entered.name == (answer.name == shown.proposedName ? shown.proposedName : zp::NameFieldText(answer.name)),
+        // The name typed, or the stored one confirmed as proposed, as far as a row can hold it.
+        const std::string name = answer.name == shown.proposedName ? shown.proposedName : zp::NameFieldText(answer.name);
+        Require(entered.name == zp::ReadStoredRow(zp::StoredRowText({name, 1}, chiffre), chiffre)->name,
                 "the new row carries the typed name");
         Require(entered.score == shown.rows[std::size_t(shown.namingRow)].score, "the new row keeps its score");
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::optional<zp::WindowRect> rect = zp::ReadWindowPosition(store, 506, 395, 1024, 768)) {
         Require(rect->right - rect->left == 506 && rect->bottom - rect->top == 395, "the window keeps its size");
         Require(rect->right <= 1024 && rect->bottom <= 768, "the window ends inside the screen");
+    }
+    if (store.Problem()) {
+        // Text in which neither section can be found is not rewritten.
+        Require(!store.Write(section, name, value), "a damaged file refuses a write");
+        std::ifstream in(path, std::ios::binary);
+        Require(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text,
+                "a damaged file stays as it was");
+        return 0;
     }
     Require(store.Write(section, name, value), "a value can be written");
     Require(store.Read(section, name) == value, "the store reads back a written value");

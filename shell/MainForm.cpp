@@ -623,12 +623,17 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
-    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
     // A store found unreadable at start-up was told then, and is left alone.
-    if (!WriteSettings(settings_, current) && !settings_.Problem()) {
+    if (!SaveSettings() && !settings_.Problem()) {
         // Said once; the program ends all the same.
         frontend_.ShowError(SettingsNotSavedText(state_.Language, settings_.Location()));
     }
+}
+
+bool MainForm::SaveSettings()
+{
+    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
+    return WriteSettings(settings_, current);
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }

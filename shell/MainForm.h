@@ -92,6 +92,10 @@ public:
     // The close request: true when the window may close.
     bool FormCloseQuery();
     void FormClose();
+    // Writes the player's settings (language, game, difficulties, toggles) as FormClose does; a
+    // page that may be gone without a close calls it whenever it is hidden. False when the store
+    // could not take them.
+    bool SaveSettings();
 
     // Shell services for the games.
     void PlayEffect(int n) override;

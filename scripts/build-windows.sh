@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program with mingw-w64 into build-windows/ (or $ZP_WINDOWS_BUILD_DIR)
-# and packs it: dist/ZinkyPlok-VERSION-win64.zip (the program, its pictures, tunes, help, a link to
-# the home page and a README) and dist/ZinkyPlok-VERSION-win64-setup.exe (NSIS). The asset
+# and packs it: dist/ZinkyPlok-VERSION-win64.zip (the program, its pictures, tunes, help, home
+# page and a README) and dist/ZinkyPlok-VERSION-win64-setup.exe (NSIS). The asset
 # generator runs at build time, so it is built for this machine (in host/ inside that directory);
 # GoogleTest is built for Windows from Debian's sources.
 set -euo pipefail
@@ -36,10 +36,10 @@ stage=$dist/$name
 rm -rf "$stage"
 mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/zinkyplok.exe" "$win/bin/zinkyplok.exe"
-cp "$win"/bin/b[1-4].bmp "$win"/bin/*.mid "$stage/"
+cp "$win"/bin/b[1-4].bmp "$win"/bin/*.mid "$win/bin/homepage.html" "$stage/"
 # The help is HTML: on Windows it carries the name the browser opens it by.
 cp "$win/bin/ZNPL.HLP" "$stage/ZNPL.html"
-cp "$root/packaging/windows/README.txt" "$root/packaging/windows/Zinky Games.url" "$stage/"
+cp "$root/packaging/windows/README.txt" "$stage/"
 
 rm -f "$dist/$name-win64.zip"
 (cd "$dist" && cmake -E tar cf "$name-win64.zip" --format=zip "$name")

@@ -457,9 +457,11 @@ void MainWindow::CloseHelp()
     // The help is in the player's own browser, which stays theirs to close.
 }
 
-void MainWindow::OpenHomePage(const std::string& address)
+bool MainWindow::OpenHomePage(const std::string& address)
 {
-    ShellExecuteW(window_, L"open", Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // ShellExecute reports success as a value above 32.
+    HINSTANCE result = ShellExecuteW(window_, L"open", Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void MainWindow::ApplyTexts(const MainTexts& texts)

@@ -22,7 +22,7 @@ arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZinkyPlok'
 install() {
   wine "$setup" /S
   wineserver --wait
-  for f in zinkyplok.exe b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html README.txt uninstall.exe; do
+  for f in zinkyplok.exe b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html homepage.html README.txt uninstall.exe; do
     [ -f "$dir/$f" ] || fail "the installer did not install $f"
   done
   [ -f "$link" ] || fail "no Start-menu entry"

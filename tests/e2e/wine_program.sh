@@ -32,7 +32,7 @@ fresh_wine "$work"
 (cd "$work" && cmake -E tar xf "$zip")
 program=$(echo "$work"/ZinkyPlok-*/zinkyplok.exe)
 program_dir=$(dirname "$program")
-for f in b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html README.txt; do
+for f in b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html homepage.html README.txt; do
   [ -f "$program_dir/$f" ] || fail "the zip has no $f"
 done
 

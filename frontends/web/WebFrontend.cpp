@@ -214,9 +214,11 @@ void WebFrontend::OpenHelp(const std::string&, const std::string& topic)
 
 void WebFrontend::CloseHelp() { zpClosePage("zinkyplok-help"); }
 
-void WebFrontend::OpenHomePage(const std::string& address)
+bool WebFrontend::OpenHomePage(const std::string& address)
 {
+    // The site's own home page opens in any browser; it shows a stored web address as a link.
     zpOpenHome(address.c_str());
+    return true;
 }
 
 void WebFrontend::ApplyTexts(const MainTexts& texts)

@@ -49,7 +49,7 @@ public:
     void ShowNotice(const std::string& text) override;
     void OpenHelp(const std::string& helpFile, const std::string& topic) override;
     void CloseHelp() override;
-    void OpenHomePage(const std::string& address) override;
+    bool OpenHomePage(const std::string& address) override;
     void ApplyTexts(const MainTexts& texts) override;
 
 private:

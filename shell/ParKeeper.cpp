@@ -3,6 +3,17 @@
 #include "shell/ParKeeper.h"
 
 namespace zp {
+namespace {
+
+// A browser build without shared memory has no threads: there the par is worked out when it is
+// first asked for, at the end of the board or at a hint.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
+} // namespace
 
 ParKeeper::~ParKeeper()
 {
@@ -28,7 +39,7 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
         if (runningMode_ == mode) {
             stopRunning_ = true;
         }
-        if (!worker_.joinable()) {
+        if (kWorkerThread && !worker_.joinable()) {
             worker_ = std::thread([this] { Work(); });
         }
     }
@@ -38,7 +49,7 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 bool ParKeeper::Ready(std::uint8_t mode) const
 {
     std::lock_guard lock(mutex_);
-    return slots_[mode].line.has_value();
+    return slots_[mode].line.has_value() || (!kWorkerThread && slots_[mode].job);
 }
 
 const SolvedLine* ParKeeper::Line(std::uint8_t mode)
@@ -47,6 +58,12 @@ const SolvedLine* ParKeeper::Line(std::uint8_t mode)
     Slot& slot = slots_[mode];
     if (slot.deal == 0) {
         return nullptr;
+    }
+    if (!kWorkerThread && slot.job) {
+        SolveJob job = std::move(slot.job);
+        slot.job = nullptr;
+        const std::atomic<bool> never{false};
+        slot.line = job(&never);
     }
     changed_.wait(lock, [&] { return slot.line.has_value(); });
     return &*slot.line;

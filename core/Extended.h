@@ -161,6 +161,14 @@ inline std::uint64_t IeeeBits(std::int32_t exponent, std::uint64_t significand, 
     return (std::uint64_t(field - 1) << fractionBits) + kept;
 }
 
+// std::bit_cast, which the browser build's standard library lacks.
+template <typename To, typename From>
+inline To BitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
+
 } // namespace extended_detail
 
 // The operations a score or a scrambler step takes are inline, so that a formula compiles to
@@ -168,7 +176,7 @@ inline std::uint64_t IeeeBits(std::int32_t exponent, std::uint64_t significand, 
 
 inline Extended Extended::FromDouble(double value)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = extended_detail::BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = int((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -244,13 +252,13 @@ inline Extended operator*(const Extended& a, const Extended& b)
 inline double Extended::ToDouble() const
 {
     const std::uint64_t sign = negative_ ? extended_detail::kTopBit : 0;
-    return std::bit_cast<double>(sign | extended_detail::IeeeBits(exponent_, significand_, 52, 1023));
+    return extended_detail::BitCast<double>(sign | extended_detail::IeeeBits(exponent_, significand_, 52, 1023));
 }
 
 inline float Extended::ToFloat() const
 {
     const std::uint32_t sign = negative_ ? 0x80000000u : 0;
-    return std::bit_cast<float>(sign | std::uint32_t(extended_detail::IeeeBits(exponent_, significand_, 23, 127)));
+    return extended_detail::BitCast<float>(sign | std::uint32_t(extended_detail::IeeeBits(exponent_, significand_, 23, 127)));
 }
 
 inline std::int64_t Extended::Truncated() const

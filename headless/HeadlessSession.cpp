@@ -160,6 +160,34 @@ std::optional<std::string> HeadlessSession::Answer(std::string_view rest)
     return "unknown answer";
 }
 
+namespace {
+
+// {"hint": {"press": [X, Y]}}, with "then" for a second press, {"hint": {"key": CODE}}, or
+// {"hint": null} when no move is left.
+std::string HintJson(const std::optional<HintMove>& move)
+{
+    JsonWriter j;
+    j.BeginObject().Key("hint");
+    if (!move) {
+        j.Null();
+    } else {
+        j.BeginObject();
+        if (move->press) {
+            j.Key("press").BeginArray().Value(std::int64_t(move->press->x)).Value(std::int64_t(move->press->y)).EndArray();
+        }
+        if (move->then) {
+            j.Key("then").BeginArray().Value(std::int64_t(move->then->x)).Value(std::int64_t(move->then->y)).EndArray();
+        }
+        if (move->key) {
+            j.Key("key").Value(std::int64_t(*move->key));
+        }
+        j.EndObject();
+    }
+    return j.EndObject().Text();
+}
+
+} // namespace
+
 std::optional<std::string> HeadlessSession::Run(std::string_view line, std::string& out)
 {
     std::string_view text = line.substr(0, line.find('#'));
@@ -247,6 +275,17 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         } else if (command == "music" && down != form_.State().MusicOn) {
             form_.MidiBtnClick(down);
         }
+    } else if (command == "par" && words.size() == 1) {
+        JsonWriter j;
+        j.BeginObject().Key("par");
+        if (std::optional<std::int32_t> par = form_.WaitPar()) {
+            j.Value(std::int64_t(*par));
+        } else {
+            j.Null();
+        }
+        out += j.EndObject().Text() + '\n';
+    } else if (command == "hint" && words.size() == 1) {
+        out += HintJson(form_.ShowHint()) + '\n';
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

@@ -23,6 +23,9 @@ if [ "$(dpkg --print-architecture)" = amd64 ]; then
   ZP_BUILD_DIR=$build "$root/scripts/test-windows.sh"
 fi
 
+# The browser version in headless chromium (builds build-web/site first).
+ZP_BUILD_DIR=$build "$root/tests/web/run.sh"
+
 # Any sanitizer finding fails the run: halt_on_error stops the test that hit it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

@@ -316,4 +316,10 @@ std::string IniFile::Text() const
     return text;
 }
 
+bool IsForeignText(std::string_view text, const IniFile& file)
+{
+    bool hasContent = text.find_first_not_of(" \t\r\n") != std::string_view::npos;
+    return hasContent && !file.HasSection("common") && !file.HasSection("highscore");
+}
+
 } // namespace zp

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SettingsStore.h"
+
 namespace zp {
 
 // A value as it stands after "name=": bare, or in double quotes when it has blanks at its ends, a
@@ -53,6 +55,29 @@ private:
     bool InSection(const Line& line, std::string_view section) const;
 
     std::vector<Line> lines_;
+};
+
+// Text with content in which neither of the program's sections can be found is not ours to
+// rewrite: line ends of another kind, another encoding, or another program's file.
+bool IsForeignText(std::string_view text, const IniFile& file);
+
+// The changes of one transaction, made to the file as read just before it.
+class IniFileEdit : public SettingsEdit {
+public:
+    explicit IniFileEdit(IniFile& file) : file_(file) {}
+    std::optional<std::string> Read(const std::string& section, const std::string& name) const override
+    {
+        return file_.Get(section, name);
+    }
+    void Write(const std::string& section, const std::string& name, const std::string& value) override
+    {
+        changed_ = file_.Set(section, name, value) || changed_;
+    }
+    bool Changed() const { return changed_; }
+
+private:
+    IniFile& file_;
+    bool changed_ = false;
 };
 
 } // namespace zp

@@ -183,25 +183,6 @@ std::optional<fs::path> WriteTarget(const std::string& path)
     return target;
 }
 
-// The changes of one transaction, made to the file as read under the lock.
-class FileEdit : public SettingsEdit {
-public:
-    explicit FileEdit(IniFile& file) : file_(file) {}
-    std::optional<std::string> Read(const std::string& section, const std::string& name) const override
-    {
-        return file_.Get(section, name);
-    }
-    void Write(const std::string& section, const std::string& name, const std::string& value) override
-    {
-        changed_ = file_.Set(section, name, value) || changed_;
-    }
-    bool Changed() const { return changed_; }
-
-private:
-    IniFile& file_;
-    bool changed_ = false;
-};
-
 } // namespace
 
 IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path))
@@ -215,10 +196,7 @@ IniSettingsStore::IniSettingsStore(std::string path) : path_(std::move(path))
         break;
     case FileRead::Read:
         file_ = IniFile::Parse(text);
-        // Text in which neither section can be found is not ours to rewrite: line ends of another
-        // kind, another encoding, or another program's file.
-        bool hasContent = text.find_first_not_of(" \t\r\n") != std::string::npos;
-        if (hasContent && !file_.HasSection("common") && !file_.HasSection("highscore")) {
+        if (IsForeignText(text, file_)) {
             problem_ = StoreProblem::Damaged;
         }
         break;
@@ -283,7 +261,7 @@ bool IniSettingsStore::Transact(const std::function<void(SettingsEdit&)>& change
         return false;
     }
     IniFile file = IniFile::Parse(text);
-    FileEdit edit(file);
+    IniFileEdit edit(file);
     change(edit);
     if (edit.Changed()) {
         std::optional<mode_t> mode;

@@ -1,6 +1,7 @@
 // The main window's handlers, in the order the window runs them.
 #include "shell/MainForm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -9,14 +10,20 @@
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
 #include "core/ToolBarDisplays.h"
+#include "shell/ParPlate.h"
 #include "shell/Settings.h"
 #include "texts/DialogTexts.h"
 #include "texts/Messages.h"
+#include "texts/ParTexts.h"
 
 namespace zp {
 namespace {
 
 const char* const kPictureFiles[kGameCount] = {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"};
+
+// A hint flashes for a second: shown, hidden, shown, hidden, a quarter of a second each.
+constexpr int kFlashTicks = 20;
+constexpr int kFlashPhaseTicks = 5;
 
 // The rules hot spot of each game, in play-area pixels (the window's client y less the tool bar).
 constexpr ZoneRect kRulesZones[kGameCount] = {
@@ -94,6 +101,7 @@ bool MainForm::FormCreate()
     PlaceZones();
     ChangeMessages();
     state_.State() = Ready;
+    BoardDealt();
     firstActivation_ = true;
     return true;
 }
@@ -129,6 +137,7 @@ void MainForm::SelectGame(std::uint8_t mode)
     }
     // Read the new picture first: when it cannot be read, the current game simply stays.
     Bitmap picture;
+    EndFlash();
     if (!LoadGamePicture(mode, picture)) {
         frontend_.ShowError(PictureMissingText(state_.Language, kPictureFiles[mode]));
         return;
@@ -139,6 +148,7 @@ void MainForm::SelectGame(std::uint8_t mode)
     if (state_.State() == NotSetUp) {
         CurrentGame()->Setup();
         state_.State() = Ready;
+        BoardDealt();
     }
     ChangeMessages();
     boxPaint();
@@ -167,9 +177,11 @@ void MainForm::ChangeMessages()
 
 void MainForm::boxPaint()
 {
+    EndFlash();
     if (Game* game = CurrentGame()) {
         game->Paint();
     }
+    ShowParIfReady();
     scoreboxPaint();
 }
 
@@ -181,6 +193,7 @@ void MainForm::PlayAreaPress(int x, int y, int button)
     if (rulesZone_.Contains(x, y)) {
         return;
     }
+    EndFlash();
     if (DromShapeZone().Contains(x, y)) {
         dromshapeMouseDown(button);
         return;
@@ -197,6 +210,7 @@ void MainForm::boxMouseDown(int x, int y)
 
 void MainForm::OopsBtnClick()
 {
+    EndFlash();
     if (Game* game = CurrentGame()) {
         game->Undo();
     }
@@ -217,13 +231,15 @@ void MainForm::MixBtnMouseDown(int button)
     if (game == nullptr || !ConfirmGiveUp()) {
         return;
     }
+    EndFlash();
     if (button == RightButton) {
         state_.generator.SetSeed(state_.BoardSeed[state_.GameMode]);
     }
     game->Mix();
     state_.CurrentScore() = 0;
-    scoreboxPaint();
     state_.State() = Ready;
+    BoardDealt();
+    scoreboxPaint();
 }
 
 void MainForm::SizeBtnMouseDown(int button)
@@ -232,9 +248,11 @@ void MainForm::SizeBtnMouseDown(int button)
     if (game == nullptr || !ConfirmGiveUp()) {
         return;
     }
+    EndFlash();
     game->Size(button);
     state_.State() = Ready;
     state_.CurrentScore() = 0;
+    BoardDealt();
     scoreboxPaint();
 }
 
@@ -243,11 +261,15 @@ void MainForm::dromshapeMouseDown(int button)
     if (CurrentGame() == nullptr || !ConfirmGiveUp()) {
         return;
     }
+    EndFlash();
     if (state_.GameMode == ModeDrom) {
         drom_.DromColours(button);
     }
     state_.State() = Ready;
     state_.CurrentScore() = 0;
+    if (state_.GameMode == ModeDrom) {
+        BoardDealt();
+    }
     scoreboxPaint();
 }
 
@@ -260,6 +282,18 @@ void MainForm::TimerTimer()
     }
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulTick();
+    }
+    if (flashTicks_ > 0) {
+        --flashTicks_;
+        if (flashTicks_ == 0) {
+            EndFlash();
+        } else if (flashTicks_ % kFlashPhaseTicks == 0) {
+            InvertRects(state_.box, flash_);
+            flashInverted_ = !flashInverted_;
+        }
+    }
+    if (parAwaited_) {
+        ShowParIfReady();
     }
     state_.TickCounter = (state_.TickCounter + 1) % 10;
     if (state_.TickCounter == 0) {
@@ -274,7 +308,8 @@ void MainForm::TimerTimer()
 
 bool MainForm::TickOnlyCounts() const
 {
-    return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn);
+    return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn) &&
+           flashTicks_ == 0 && !parAwaited_;
 }
 
 void MainForm::PassCountingTicks(std::int64_t ticks)
@@ -291,9 +326,99 @@ void MainForm::PassCountingTicks(std::int64_t ticks)
 
 void MainForm::FormKeyDown(std::uint16_t key)
 {
+    if (key == kHintKey) {
+        ShowHint();
+        return;
+    }
+    EndFlash();
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulKeyDown(key);
     }
+}
+
+void MainForm::BoardDealt()
+{
+    std::uint8_t mode = state_.GameMode;
+    par_.Deal(mode, SolveCurrentBoard(Games(), state_, mode));
+    hinted_[mode] = false;
+    hintCursor_[mode] = 0;
+}
+
+std::optional<HintMove> MainForm::NextMove()
+{
+    std::uint8_t mode = state_.GameMode;
+    if (mode >= kGameCount || state_.State() == Solved || state_.State() == NoMoves) {
+        return std::nullopt;
+    }
+    std::uint64_t here = CurrentFingerprint(Games(), state_, mode);
+    if (const SolvedLine* line = par_.Line(mode)) {
+        const std::vector<std::uint64_t>& boards = line->fingerprints;
+        std::size_t& cursor = hintCursor_[mode];
+        std::size_t at = cursor < boards.size() && boards[cursor] == here
+                             ? cursor
+                             : std::size_t(std::find(boards.begin(), boards.end(), here) - boards.begin());
+        if (at < boards.size()) {
+            cursor = at + 1;
+            return line->moves[at];
+        }
+    }
+    // The player has left the par line: a search from where the board stands now.
+    SolvedLine fresh = SolveCurrentBoard(Games(), state_, mode)(nullptr);
+    if (fresh.moves.empty()) {
+        return std::nullopt;
+    }
+    return fresh.moves.front();
+}
+
+std::optional<HintMove> MainForm::ShowHint()
+{
+    EndFlash();
+    std::optional<HintMove> move = NextMove();
+    if (!move) {
+        return std::nullopt;
+    }
+    hinted_[state_.GameMode] = true;
+    scoreboxPaint();
+    flash_ = move->marks;
+    InvertRects(state_.box, flash_);
+    flashInverted_ = true;
+    flashTicks_ = kFlashTicks;
+    return move;
+}
+
+void MainForm::EndFlash()
+{
+    if (flashInverted_) {
+        InvertRects(state_.box, flash_);
+        flashInverted_ = false;
+    }
+    flash_.clear();
+    flashTicks_ = 0;
+}
+
+std::optional<std::int32_t> MainForm::WaitPar()
+{
+    if (state_.GameMode >= kGameCount) {
+        return std::nullopt;
+    }
+    const SolvedLine* line = par_.Line(state_.GameMode);
+    if (line == nullptr) {
+        return std::nullopt;
+    }
+    std::int32_t par = line->par;
+    ShowParIfReady();
+    return par;
+}
+
+void MainForm::ShowParIfReady()
+{
+    std::uint8_t mode = state_.GameMode;
+    bool ended = mode < kGameCount && (state_.State() == Solved || state_.State() == NoMoves);
+    parAwaited_ = ended && !par_.Ready(mode);
+    if (!ended || parAwaited_) {
+        return;
+    }
+    DrawParPlate(state_.box, ParText(state_.Language, par_.Line(mode)->par));
 }
 
 void MainForm::SetTimer(bool running)
@@ -428,6 +553,10 @@ void MainForm::TongueBtnClick()
 {
     state_.Language = frontend_.ShowTongueDialog(state_.Language);
     ChangeMessages();
+    // The par plate of an ended board speaks the new language.
+    if (state_.GameMode < kGameCount && (state_.State() == Solved || state_.State() == NoMoves)) {
+        boxPaint();
+    }
 }
 
 void MainForm::SoundBtnClick(bool down)
@@ -494,12 +623,17 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
-    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
     // A store found unreadable at start-up was told then, and is left alone.
-    if (!WriteSettings(settings_, current) && !settings_.Problem()) {
+    if (!SaveSettings() && !settings_.Problem()) {
         // Said once; the program ends all the same.
         frontend_.ShowError(SettingsNotSavedText(state_.Language, settings_.Location()));
     }
+}
+
+bool MainForm::SaveSettings()
+{
+    Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
+    return WriteSettings(settings_, current);
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }
@@ -513,6 +647,9 @@ void MainForm::Delay(int ms)
 void MainForm::scoreboxPaint()
 {
     PaintScoreDigits(state_.scorebox, digitStrip_, state_.GameMode < kGameCount ? state_.CurrentScore() : 0);
+    if (Hinted()) {
+        DrawHintMark(state_.scorebox);
+    }
 }
 
 void MainForm::TimeBarPaint() { PaintTimeBar(state_.timeBar, state_.TimeFactor); }
@@ -527,8 +664,14 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
     PlayEffect(effect);
     state_.TimeCount = 0;
     frontend_.ShowMessageDialog(dialog, state_.Language);
-    Makehighstring();
-    ShowHighscores(-state_.CurrentScore());
+    // The table is for unaided play: a hinted board's result does not enter it.
+    if (Hinted()) {
+        lastHighscore_.reset();
+    } else {
+        Makehighstring();
+        ShowHighscores(-state_.CurrentScore());
+    }
+    ShowParIfReady();
     SetTimer(true);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Bitmap.h"
 #include "core/Game.h"
@@ -22,8 +23,10 @@
 #include "games/quarn/Quarn.h"
 #include "scores/Chiffre.h"
 #include "scores/HighscoreTable.h"
+#include "shell/BoardSolvers.h"
 #include "shell/Frontend.h"
 #include "shell/Music.h"
+#include "shell/ParKeeper.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -40,6 +43,7 @@ public:
     // Our own home page, beside the help: opened unless a web address is stored as `homepage`.
     static constexpr const char* kHomePageFileName = "homepage.html";
     static constexpr int kTickMs = 50; // the window's timer calls TimerTimer this often
+    static constexpr std::uint16_t kHintKey = 72; // H
 
     // programDir ends in a path separator.
     MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir);
@@ -68,7 +72,16 @@ public:
     bool TickOnlyCounts() const;
     // Exactly what `ticks` calls of TimerTimer do while TickOnlyCounts holds.
     void PassCountingTicks(std::int64_t ticks);
+    // Every key press; H asks for a hint before any game sees the key.
     void FormKeyDown(std::uint16_t key);
+    // The hint: the next move of the current board flashes for a second, and the board, now
+    // hinted, stays out of the high-score table. Returns the move shown, none when no move is left.
+    std::optional<HintMove> ShowHint();
+    // The par of the current board, waiting for it if it is still being worked out; once the
+    // board has ended it shows in the side panel.
+    std::optional<std::int32_t> WaitPar();
+    // Whether a hint was used on the current board of the current game.
+    bool Hinted() const { return state_.GameMode < kGameCount && hinted_[state_.GameMode]; }
     void HighScoreBtnClick();
     void HelpBtnClick();
     void InfoBtnClick();
@@ -79,6 +92,10 @@ public:
     // The close request: true when the window may close.
     bool FormCloseQuery();
     void FormClose();
+    // Writes the player's settings (language, game, difficulties, toggles) as FormClose does; a
+    // page that may be gone without a close calls it whenever it is hidden. False when the store
+    // could not take them.
+    bool SaveSettings();
 
     // Shell services for the games.
     void PlayEffect(int n) override;
@@ -132,6 +149,14 @@ private:
     void TellMusicFailure();
     // The music has played: a reason told before may be told again should it come back.
     void ForgetMusicFailure();
+    // A new board of the current game: its par is worked out from now on.
+    void BoardDealt();
+    GameSet Games() const { return {kavul_, drom_, quarn_, lopra_}; }
+    std::optional<HintMove> NextMove();
+    // The par plate, when the current board has ended and its par is known.
+    void ShowParIfReady();
+    // Puts the flashing cells back as they were, before anything else draws there.
+    void EndFlash();
 
     Frontend& frontend_;
     SettingsStore& settings_;
@@ -161,6 +186,16 @@ private:
     bool closed_ = false;
     bool firstActivation_ = false;
     bool firstStartDone_ = false; // the splash and the language question are over
+
+    ParKeeper par_;
+    std::array<bool, kGameCount> hinted_{};
+    // Where on its par line each game's board stood at the last hint.
+    std::array<std::size_t, kGameCount> hintCursor_{};
+    // An ended board whose par is still being worked out: the timer shows it once known.
+    bool parAwaited_ = false;
+    std::vector<PixelRect> flash_;
+    int flashTicks_ = 0;
+    bool flashInverted_ = false;
 };
 
 } // namespace zp

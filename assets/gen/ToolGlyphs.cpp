@@ -321,7 +321,7 @@ void Generate(AssetWriter& out)
         }
     }
     // The same icon for the desktop's menus and launchers, drawn afresh at each size.
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {32, 48, 64, 128, 192, 256, 512}) {
         QImage icon = DrawGlyph(size, size, [size](QPainter& p) {
             p.scale(size / 32.0, size / 32.0);
             DrawProgramIcon(p);

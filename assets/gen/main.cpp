@@ -64,6 +64,17 @@ public:
         return out;
     }
 
+    bool WriteEmbeddedFiles(const QString& dir) const
+    {
+        QDir().mkpath(dir);
+        for (const auto& [name, bytes] : embedded_) {
+            if (!WriteIfChanged(dir + "/" + QString::fromStdString(name), bytes)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static bool WriteIfChanged(const QString& path, const QByteArray& bytes)
     {
         QFile existing(path);
@@ -94,8 +105,8 @@ Registration::Registration(const char* name, GeneratorFunction function) { Regis
 int main(int argc, char** argv)
 {
     using namespace zp::assets;
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: zp_assetgen PROGRAM_DIR EMBEDDED_CPP SHARE_DIR\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: zp_assetgen PROGRAM_DIR EMBEDDED_CPP SHARE_DIR [EMBEDDED_DIR]\n");
         return 2;
     }
     QGuiApplication app(argc, argv); // fonts for the lettering on the pictures
@@ -104,6 +115,10 @@ int main(int argc, char** argv)
     FileWriter writer(programDir, QString::fromLocal8Bit(argv[3]));
     for (const auto& [name, generate] : Registry()) {
         generate(writer);
+    }
+    // The web site serves the embedded files as files of their own as well.
+    if (argc == 5 && !writer.WriteEmbeddedFiles(QString::fromLocal8Bit(argv[4]))) {
+        return 1;
     }
     return FileWriter::WriteIfChanged(QString::fromLocal8Bit(argv[2]), writer.EmbeddedSource()) ? 0 : 1;
 }

@@ -6,16 +6,88 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
 #include <QUrl>
 
 #include <algorithm>
 #include <thread>
 
 #include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/CrispScaler.h"
 #include "frontends/qt/WindowPlacement.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/VirtualKeys.h"
+#include "shell/Zoom.h"
+#include "texts/AccessibleTexts.h"
 
 namespace zp {
+
+ToolButton::ToolButton(QWidget* parent, QRect layout, const char* glyph, QSize glyphSize)
+    : QToolButton(parent), layout_(layout), glyph_(glyph), glyphSize_(glyphSize)
+{
+    setAutoRaise(true);
+    // Tab reaches the tool bar; a click leaves the keyboard with the board.
+    setFocusPolicy(Qt::TabFocus);
+    setGeometry(layout_);
+    setIconSize(glyphSize_);
+    MakeIcon();
+}
+
+void ToolButton::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    setGeometry(QRect(layout_.topLeft() * zoom, layout_.size() * zoom));
+    setIconSize(glyphSize_ * zoom);
+    MakeIcon();
+}
+
+void ToolButton::MakeIcon()
+{
+    // The glyph made at exactly the size shown, so the icon never has to blur it to fit.
+    iconRatio_ = devicePixelRatioF();
+    QSize shown = glyphSize_ * zoom_ * iconRatio_;
+    auto pixmap = [&](const QImage& image) {
+        QPixmap p = QPixmap::fromImage(ScaleGlyph(image, shown));
+        p.setDevicePixelRatio(iconRatio_);
+        return p;
+    };
+    QImage image = EmbeddedImage(glyph_);
+    if (image.isNull()) {
+        return;
+    }
+    QIcon icon(pixmap(image));
+    // A button with a second glyph shows it while disabled, whether toggled down or not.
+    QString second = QString(glyph_).replace(".png", "-disabled.png");
+    QImage disabled = EmbeddedImage(second.toUtf8().constData());
+    if (!disabled.isNull()) {
+        icon.addPixmap(pixmap(disabled), QIcon::Disabled, QIcon::Off);
+        icon.addPixmap(pixmap(disabled), QIcon::Disabled, QIcon::On);
+    }
+    setIcon(icon);
+}
+
+void ToolButton::paintEvent(QPaintEvent* event)
+{
+    if (devicePixelRatioF() != iconRatio_) {
+        MakeIcon(); // the window went to a screen of another scale
+    }
+    QToolButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2 * zoom_));
+        p.drawRect(QRectF(rect()).adjusted(zoom_, zoom_, -zoom_, -zoom_));
+    }
+}
+
+bool ToolButton::event(QEvent* event)
+{
+    // Focus comes and goes without a repaint of its own when the button is flat.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+    }
+    return QToolButton::event(event);
+}
 
 void PressButton::mousePressEvent(QMouseEvent* event)
 {
@@ -33,8 +105,8 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
 {
     setWindowTitle(MainForm::kCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedImage("icon.png"))));
-    setFixedSize(kPlayWidth, kToolBarHeight + kPlayHeight);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+    resize(kPlayWidth, kToolBarHeight + kPlayHeight);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     move(307, 271); // where the window opens when no position is stored
     BuildToolBar();
@@ -43,6 +115,9 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     connect(playArea_, &PlayArea::pressed, this,
             [this](int x, int y, int button) { Handle([&] { form_.PlayAreaPress(x, y, button); }); });
 
+    snap_.setSingleShot(true);
+    snap_.setInterval(kSnapDelayMs);
+    connect(&snap_, &QTimer::timeout, this, &MainWindow::Snap);
     timer_.setInterval(MainForm::kTickMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -60,37 +135,13 @@ MainWindow::~MainWindow()
     }
 }
 
-QPixmap MainWindow::GlyphPixmap(const QImage& image) const
-{
-    // The glyphs are drawn at 1x: at a whole scale factor every pixel becomes a square block
-    // instead of a blur.
-    int scale = std::max(1, qRound(devicePixelRatioF()));
-    QPixmap pixmap = QPixmap::fromImage(
-        scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
 QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction)
 {
-    QToolButton* button = pressAction ? new PressButton(toolPanel_) : new QToolButton(toolPanel_);
+    // The home-page button is wider than the others.
+    QRect layout(x, 4, std::string_view(name) == "ZinkyBtn" ? 29 : 25, 25);
+    ToolButton* button = pressAction ? new PressButton(toolPanel_, layout, glyph, glyphSize)
+                                     : new ToolButton(toolPanel_, layout, glyph, glyphSize);
     button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(x, 4, 25, 25);
-    QImage image = EmbeddedImage(glyph);
-    if (!image.isNull()) {
-        QIcon icon(GlyphPixmap(image));
-        // A button with a second glyph shows it while disabled, whether toggled down or not.
-        QString second = QString(glyph).replace(".png", "-disabled.png");
-        QImage disabled = EmbeddedImage(second.toUtf8().constData());
-        if (!disabled.isNull()) {
-            icon.addPixmap(GlyphPixmap(disabled), QIcon::Disabled, QIcon::Off);
-            icon.addPixmap(GlyphPixmap(disabled), QIcon::Disabled, QIcon::On);
-        }
-        button->setIcon(icon);
-        button->setIconSize(glyphSize);
-    }
     return button;
 }
 
@@ -137,7 +188,8 @@ void MainWindow::BuildToolBar()
     connect(gameButtons_, &QButtonGroup::idClicked, this,
             [this](int mode) { Handle([&] { form_.SelectGame(std::uint8_t(mode)); }); });
 
-    scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_);
+    scoreDisplay_ = new ScoreDisplay(form_.State(), toolPanel_, [this] { Handle([&] { form_.ShowHint(); }); });
+    scoreDisplay_->setObjectName("ScoreDisplay");
 
     connect(AddButton("TongueBtn", 394, "tongue.png", {15, 15}), &QToolButton::clicked, this,
             [this] { Handle([&] { form_.TongueBtnClick(); }); });
@@ -146,7 +198,6 @@ void MainWindow::BuildToolBar()
     connect(AddButton("InfoBtn", 442, "info.png", {18, 18}), &QToolButton::clicked, this,
             [this] { Handle([&] { form_.InfoBtnClick(); }); });
     QToolButton* zinky = AddButton("ZinkyBtn", 466, "zinky.png", {26, 20});
-    zinky->resize(29, 25);
     connect(zinky, &QToolButton::clicked, this, [this] { Handle([&] { form_.ZinkyBtnClick(); }); });
 }
 
@@ -158,7 +209,10 @@ bool MainWindow::Create()
         return false;
     }
     dialogs_.CreateWindows();
+    zoom_ = 0;
+    SetZoom(ReadZoom(settings_));
     RestoreWindowPosition(*this, settings_);
+    playArea_->setFocus();
     Refresh();
     SetTimerRunning(true);
     return true;
@@ -170,7 +224,10 @@ void MainWindow::Tick()
     sinceTick_.start();
     Refresh();
     if (timer_.interval() != MainForm::kTickMs) {
-        timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
+        snap_.setSingleShot(true);
+    snap_.setInterval(kSnapDelayMs);
+    connect(&snap_, &QTimer::timeout, this, &MainWindow::Snap);
+    timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
     }
     // Twenty wake-ups a second that change nothing would keep a core from its sleep.
     if (form_.TickOnlyCounts() && QApplication::activeModalWidget() == nullptr) {
@@ -209,6 +266,7 @@ void MainWindow::Refresh()
         musicButton_->setEnabled(form_.MusicEnabled());
     }
     ShowChanges(false);
+    playArea_->SetCursorMark(keyboard_.Mark());
 }
 
 void MainWindow::ShowChanges(bool now)
@@ -219,11 +277,10 @@ void MainWindow::ShowChanges(bool now)
     bool tools = !s.scorebox.TakeDirty().Empty();
     tools = !s.timeBar.TakeDirty().Empty() || tools;
     if (!box.Empty()) {
-        QRect r(box.left, box.top, box.Width(), box.Height());
-        now ? playArea_->repaint(r) : playArea_->update(r);
+        playArea_->ShowPart(QRect(box.left, box.top, box.Width(), box.Height()), now);
     }
     if (tools) {
-        now ? scoreDisplay_->repaint() : scoreDisplay_->update();
+        scoreDisplay_->ScoreChanged(now);
     }
 }
 
@@ -288,12 +345,145 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Keyboard preview: the window sees every key before any of its controls.
-    if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
-        std::uint16_t key = VirtualKeyCode(*static_cast<QKeyEvent*>(event));
-        Handle([&] { form_.FormKeyDown(key); });
-        return true;
+    // A key meant for one of this window's controls, even in the moment before the window
+    // manager has made the window active again after a dialog.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
+        QApplication::activeModalWidget() == nullptr) {
+        return KeyPressed(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+    }
+    // Our dialogs come at the window's zoom.
+    if (event->type() == QEvent::Show && target != nullptr && target->isWindow() && target->parentWidget() == this) {
+        ZoomDialog(*target, zoom_);
+    }
+    // The keyboard cursor gives way to the mouse until the next key.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        keyboard_.MousePressed();
+        playArea_->SetCursorMark(keyboard_.Mark());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::KeyPressed(const QKeyEvent& event)
+{
+    const int key = event.key();
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    if (ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
+        SetZoom(zoom_ + 1);
+        return true;
+    }
+    if (ctrl && key == Qt::Key_Minus) {
+        SetZoom(zoom_ - 1);
+        return true;
+    }
+    if (key == Qt::Key_Backtab) {
+        return false; // Shift+Tab always moves the focus
+    }
+    const std::uint16_t code = VirtualKeyCode(event);
+    // A tool button with the focus: Space and Enter press it, the arrows walk the tool bar and
+    // Escape goes back to the board; the shortcuts work as anywhere.
+    if (auto* button = qobject_cast<ToolButton*>(QApplication::focusWidget())) {
+        bool shortcut = code == vk::kF1 || code == vk::kF2 || (ctrl && code == vk::kZ);
+        if (!shortcut) {
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                button->Activate();
+            } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                // Every button in its row, the game buttons not checked included, which Tab
+                // passes over as members of one group.
+                QList<ToolButton*> row = toolPanel_->findChildren<ToolButton*>();
+                std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+                qsizetype at = row.indexOf(button) + (key == Qt::Key_Right ? 1 : -1);
+                row[(at + row.size()) % row.size()]->setFocus(Qt::TabFocusReason);
+            } else if (key == Qt::Key_Escape) {
+                playArea_->setFocus(Qt::OtherFocusReason);
+            } else {
+                return key != Qt::Key_Tab;
+            }
+            return true;
+        }
+    }
+    bool used = false;
+    Handle([&] { used = keyboard_.KeyDown(code, ctrl, shift); });
+    // Tab moves the focus where the game does not use it.
+    return used || key != Qt::Key_Tab;
+}
+
+int MainWindow::FittingZoom() const
+{
+    QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return 1;
+    }
+    QSize frame = frameGeometry().size() - size();
+    QRect room = screen->availableGeometry();
+    return zp::FittingZoom(kPlayWidth, kToolBarHeight + kPlayHeight, room.width() - frame.width(),
+                           room.height() - frame.height());
+}
+
+void MainWindow::SetZoom(int zoom)
+{
+    int previous = zoom_;
+    zoom = std::clamp(zoom, 1, FittingZoom());
+    if (zoom == previous) {
+        return;
+    }
+    zoom_ = zoom;
+    toolPanel_->setGeometry(0, 0, kPlayWidth * zoom, kToolBarHeight * zoom);
+    toolPanel_->setLineWidth(zoom);
+    for (ToolButton* button : toolPanel_->findChildren<ToolButton*>()) {
+        button->SetZoom(zoom);
+    }
+    scoreDisplay_->SetZoom(zoom);
+    playArea_->SetZoom(zoom);
+    playArea_->move(0, kToolBarHeight * zoom);
+    SizeToZoom();
+    if (previous != 0) {
+        WriteZoom(settings_, zoom); // a failed write only forgets the zoom
+    }
+    if (isVisible()) {
+        snap_.start();
+    }
+}
+
+void MainWindow::SizeToZoom()
+{
+    // The window manager lets an edge be dragged in whole layouts only; resizeEvent snaps the rest.
+    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    setMinimumSize(layout);
+    setMaximumSize(layout * std::max(FittingZoom(), zoom_));
+    setSizeIncrement(layout);
+    setBaseSize(0, 0);
+    resize(layout * zoom_);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    if (!isVisible() || isMinimized() || size() == layout * zoom_) {
+        return;
+    }
+    // While an edge is dragged the layout follows the nearest whole factor; the window manager
+    // keeps the size until the drag ends, so the snap to that factor's size comes a moment later.
+    int zoom = NearestZoom(layout.width(), layout.height(), zoom_, width(), height(), FittingZoom());
+    if (zoom != zoom_) {
+        SetZoom(zoom);
+    }
+    snap_.start();
+}
+
+void MainWindow::Snap()
+{
+    if (isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    if (size() != layout * zoom_) {
+        resize(layout * zoom_);
+    }
+    // A window grown past the screen's edge comes back inside it whole.
+    KeepFrameOnScreen(*this);
 }
 
 std::uint32_t MainWindow::TimeOfDaySeed()
@@ -367,27 +557,37 @@ bool MainWindow::OpenHomePage(const std::string& address)
 
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
-    auto hint = [this](const char* name, std::string_view text) {
-        if (QToolButton* b = Button(name)) {
-            b->setToolTip(QString::fromUtf8(text.data(), qsizetype(text.size())));
-        }
+    auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+    const std::pair<const char*, std::string_view> hints[] = {
+        {"MixBtn", texts.MixBtn},     {"SizeBtn", texts.SizeBtn},   {"OopsBtn", texts.OopsBtn},
+        {"soundbtn", texts.soundbtn}, {"MidiBtn", texts.MidiBtn},   {"HighScoreBtn", texts.HighScoreBtn},
+        {"ExitBtn", texts.ExitBtn},   {"KavulBtn", texts.KavulBtn}, {"DrommBtn", texts.DrommBtn},
+        {"QuarnBtn", texts.QuarnBtn}, {"LopraBtn", texts.LopraBtn}, {"TongueBtn", texts.TongueBtn},
+        {"HelpBtn", texts.HelpBtn},   {"InfoBtn", texts.InfoBtn},   {"ZinkyBtn", texts.ZinkyBtn},
     };
-    hint("MixBtn", texts.MixBtn);
-    hint("SizeBtn", texts.SizeBtn);
-    hint("OopsBtn", texts.OopsBtn);
-    hint("soundbtn", texts.soundbtn);
-    hint("MidiBtn", texts.MidiBtn);
-    hint("HighScoreBtn", texts.HighScoreBtn);
-    hint("ExitBtn", texts.ExitBtn);
-    hint("KavulBtn", texts.KavulBtn);
-    hint("DrommBtn", texts.DrommBtn);
-    hint("QuarnBtn", texts.QuarnBtn);
-    hint("LopraBtn", texts.LopraBtn);
-    hint("TongueBtn", texts.TongueBtn);
-    hint("HelpBtn", texts.HelpBtn);
-    hint("InfoBtn", texts.InfoBtn);
-    hint("ZinkyBtn", texts.ZinkyBtn);
-    scoreDisplay_->SetLabel(QString::fromUtf8(texts.TimeLabel.data(), qsizetype(texts.TimeLabel.size())));
+    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
+    for (const auto& [name, hint] : hints) {
+        QToolButton* b = Button(name);
+        if (b == nullptr) {
+            continue;
+        }
+        QString tip = text(hint);
+        for (const ToolButtonWords& w : words.buttons) {
+            if (std::string_view(w.button) != name) {
+                continue;
+            }
+            // The hint names the button's key; a screen reader hears a plain name, then the hint.
+            if (!w.shortcut.empty()) {
+                tip += QStringLiteral(" (") + text(w.shortcut) + QLatin1Char(')');
+            }
+            b->setAccessibleName(text(w.name));
+        }
+        b->setToolTip(tip);
+        b->setAccessibleDescription(tip);
+    }
+    playArea_->setAccessibleName(text(words.playArea));
+    playArea_->setAccessibleDescription(text(words.playAreaKeys));
+    scoreDisplay_->SetLabel(text(texts.TimeLabel));
 }
 
 } // namespace zp

@@ -20,16 +20,43 @@
 #include "frontends/qt/ScoreDisplay.h"
 #include "core/SettingsStore.h"
 #include "shell/Frontend.h"
+#include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
 #include "shell/SoundMixer.h"
 
 namespace zp {
 
-// A tool button that acts as soon as any mouse button goes down on it.
-class PressButton : public QToolButton {
+// A tool-bar button: its glyph is shown crisp at every zoom and scale, and keyboard focus is a
+// clear ring around it.
+class ToolButton : public QToolButton {
     Q_OBJECT
 public:
-    using QToolButton::QToolButton;
+    ToolButton(QWidget* parent, QRect layout, const char* glyph, QSize glyphSize);
+    // Takes the window's zoom: geometry and glyph follow.
+    void SetZoom(int zoom);
+    // What a left click does, for Space and Enter while the button has the focus.
+    virtual void Activate() { animateClick(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void MakeIcon();
+
+    QRect layout_; // in the tool bar at 1x
+    const char* glyph_;
+    QSize glyphSize_;
+    int zoom_ = 1;
+    qreal iconRatio_ = 0; // the screen scale the glyph was made for
+};
+
+// A tool button that acts as soon as any mouse button goes down on it.
+class PressButton : public ToolButton {
+    Q_OBJECT
+public:
+    using ToolButton::ToolButton;
+    void Activate() override { emit pressedWith(LeftButton); }
 
 signals:
     void pressedWith(int button);
@@ -50,6 +77,9 @@ public:
     MainForm& Form() { return form_; }
     QToolButton* Button(const char* name) const;
     bool TimerAwake() const { return timer_.isActive(); }
+    int Zoom() const { return zoom_; }
+    // Shows the window's whole layout at a whole factor, as large as the screen allows.
+    void SetZoom(int zoom);
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -75,10 +105,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPixmap GlyphPixmap(const QImage& image) const;
     QToolButton* AddButton(const char* name, int x, const char* glyph, QSize glyphSize, bool pressAction = false);
+    // A key while the window is active: true when it was used.
+    bool KeyPressed(const QKeyEvent& key);
+    // The largest zoom at which the window and its frame fit on its screen.
+    int FittingZoom() const;
+    void SizeToZoom();
+    // The window takes its zoom's exact size and stays on the screen.
+    void Snap();
     void BuildToolBar();
     // Hands one event to the shell: first the ticks the sleeping timer skipped, then the
     // handler, then the displays and buttons follow what it left.
@@ -107,6 +144,10 @@ private:
     QButtonGroup* gameButtons_ = nullptr;
     QToolButton* soundButton_ = nullptr;
     QToolButton* musicButton_ = nullptr;
+    KeyboardPlay keyboard_{form_};
+    int zoom_ = 1;
+    static constexpr int kSnapDelayMs = 250; // after the last size change of a drag
+    QTimer snap_;
     QTimer timer_;
     QElapsedTimer sinceTick_;
     bool timerAsleep_ = false;

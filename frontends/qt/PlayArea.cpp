@@ -6,21 +6,78 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+
 #include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/CrispScaler.h"
 
 namespace zp {
+namespace {
+
+QRect MarkRect(const CursorMark& mark) { return {mark.rect.left, mark.rect.top, mark.rect.width, mark.rect.height}; }
+
+} // namespace
 
 PlayArea::PlayArea(MainForm& form, QWidget* parent) : QWidget(parent), form_(form)
 {
     setFixedSize(kPlayWidth, kPlayHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PlayArea::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    setFixedSize(kPlayWidth * zoom, kPlayHeight * zoom);
+    update();
+}
+
+void PlayArea::ShowPart(const QRect& r, bool now)
+{
+    QRect shown(r.topLeft() * zoom_, r.size() * zoom_);
+    now ? repaint(shown) : update(shown);
+}
+
+void PlayArea::SetCursorMark(const std::optional<CursorMark>& mark)
+{
+    if (mark == mark_) {
+        return;
+    }
+    if (mark_) {
+        ShowPart(MarkRect(*mark_), false);
+    }
+    mark_ = mark;
+    if (mark_) {
+        ShowPart(MarkRect(*mark_), false);
+    }
 }
 
 void PlayArea::paintEvent(QPaintEvent* event)
 {
+    // The picture pixels under the part to paint, one more each side for the averaging at a
+    // fractional scale.
+    QRect logical = event->rect();
+    QRect source(int(std::floor(double(logical.left()) / zoom_)) - 1, int(std::floor(double(logical.top()) / zoom_)) - 1,
+                 logical.width() / zoom_ + 3, logical.height() / zoom_ + 3);
+    source &= QRect(0, 0, kPlayWidth, kPlayHeight);
+    CopyRect(composed_, source.x(), source.y(), source.width(), source.height(), form_.State().box, source.x(),
+             source.y());
+    if (mark_ && MarkRect(*mark_).intersects(source)) {
+        DrawCursorMark(composed_, *mark_);
+    }
+    composed_.TakeDirty();
+
+    qreal ratio = devicePixelRatioF();
+    QImage part = ScaleByArea(ImageView(composed_), source, zoom_ * ratio);
+    part.setDevicePixelRatio(ratio);
+    QRect device = DeviceRect(source, zoom_ * ratio);
     QPainter painter(this);
-    QRect r = event->rect();
-    painter.drawImage(r.topLeft(), ImageView(form_.State().box), r);
+    painter.drawImage(QPointF(device.x() / ratio, device.y() / ratio), part);
+}
+
+QPoint PlayArea::RulesPoint(QPointF p) const
+{
+    return {int(std::floor(p.x() / zoom_)), int(std::floor(p.y() / zoom_))};
 }
 
 void PlayArea::mousePressEvent(QMouseEvent* event)
@@ -28,7 +85,7 @@ void PlayArea::mousePressEvent(QMouseEvent* event)
     int button = event->button() == Qt::RightButton ? RightButton
                  : event->button() == Qt::MiddleButton ? MiddleButton
                                                        : LeftButton;
-    QPoint p = event->position().toPoint();
+    QPoint p = RulesPoint(event->position());
     emit pressed(p.x(), p.y(), button);
 }
 
@@ -36,7 +93,7 @@ bool PlayArea::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        QPoint p = help->pos();
+        QPoint p = RulesPoint(help->pos());
         const MainTexts& texts = form_.Texts();
         QString hint;
         if (form_.RulesShapeZone().Contains(p.x(), p.y()) && texts.RulesShape) {

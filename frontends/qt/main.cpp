@@ -6,9 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    // Whole scale factors only: the pictures are drawn pixel for pixel, and a fractional factor
-    // would blur them. A desktop at 1.5 shows the window at 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The desktop's own scale as it is, fractional too: the pictures are brought to the screen's
+    // pixels crisply at any factor (CrispScaler).
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     zp::IniSettingsStore settings(zp::IniSettingsStore::DefaultPath());
     std::string programDir = QCoreApplication::applicationDirPath().toStdString() + "/";

@@ -46,6 +46,14 @@ std::optional<Direction> DirectionOfKey(std::uint16_t key)
 
 } // namespace
 
+Kavul::Kavul(const Kavul& other, ShellState& state, Shell& shell)
+    : state_(state), shell_(shell), layout_(other.layout_), cells_(other.cells_), column_(other.column_),
+      row_(other.row_), dx_(other.dx_), dy_(other.dy_), targetColumn_(other.targetColumn_),
+      targetRow_(other.targetRow_), offset_(other.offset_), moving_(other.moving_), frame_(other.frame_),
+      undo_(other.undo_)
+{
+}
+
 void Kavul::Setup()
 {
     ApplyLayout();
@@ -95,6 +103,16 @@ void Kavul::KavulNewBoard()
     shell_.TimeBarPaint();
     shell_.scoreboxPaint();
     moving_ = false;
+    undo_.onCurrentBoard = false;
+}
+
+void Kavul::LoadPosition(const KavulBoard& cells, int column, int row)
+{
+    cells_ = cells;
+    column_ = column;
+    row_ = row;
+    moving_ = false;
+    offset_ = 0;
     undo_.onCurrentBoard = false;
 }
 

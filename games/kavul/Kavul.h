@@ -13,6 +13,8 @@ namespace zp {
 class Kavul : public Game {
 public:
     Kavul(ShellState& state, Shell& shell) : state_(state), shell_(shell) {}
+    // A copy of other's board and running move that plays on another shell.
+    Kavul(const Kavul& other, ShellState& state, Shell& shell);
 
     void Setup() override;
     void Paint() override;
@@ -44,6 +46,9 @@ public:
     int UndoRow() const { return undo_.row; }
     std::int32_t UndoScore() const { return undo_.score; }
     bool UndoValid() const { return undo_.onCurrentBoard; }
+
+    // Puts a position at rest on the board, with no undo copy (fixtures and the solver).
+    void LoadPosition(const KavulBoard& cells, int column, int row);
 
 private:
     struct UndoSnapshot {

@@ -9,14 +9,9 @@
 set -euo pipefail
 
 program=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
+new_session "$2"
 . "$(dirname "$0")/playing.sh"
-cleanup_at_exit "$work"
-fresh_user "$work"
 
 step=0
 shot() { # name: a screenshot of the whole screen, kept for the record

@@ -9,13 +9,8 @@
 set -euo pipefail
 
 program=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
-work=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
-cleanup_at_exit "$work"
-fresh_user "$work"
+new_session "$2"
 start_x "$work" "$out/xvfb.log"
 
 openbox >"$out/openbox.log" 2>&1 &

@@ -71,6 +71,17 @@ fresh_user() {
   unset QT_QPA_PLATFORM
 }
 
+# new_session OUTPUT_DIR: an empty output directory (out), a work directory (work) that goes with
+# the program and the X server when the script ends, and a fresh user in it.
+new_session() {
+  out=$1
+  rm -rf "$out"
+  mkdir -p "$out"
+  work=$(mktemp -d)
+  cleanup_at_exit "$work"
+  fresh_user "$work"
+}
+
 # cleanup_at_exit WORKDIR: when the script ends, however it ends, the program (app_pid) and the
 # X server (xvfb_pid) are stopped and the work directory goes.
 cleanup_at_exit() {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -64,9 +65,12 @@ void TAboutBox::Execute(std::int32_t language)
 void TAboutBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), DialogBackground(), rect());
+    // Drawn at 1x and shown at the window's zoom, pixel for pixel.
+    int zoom = DialogZoom(*this);
+    painter.scale(zoom, zoom);
+    painter.drawImage(QPoint(0, 0), DialogBackground(), QRect(0, 0, width() / zoom, height() / zoom));
     painter.setPen(QColor(0, 0, 0, 90));
-    painter.drawLine(16, 58, width() - 17, 58);
+    painter.drawLine(16, 58, width() / zoom - 17, 58);
 }
 
 } // namespace zp

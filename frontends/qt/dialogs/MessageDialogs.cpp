@@ -8,6 +8,7 @@
 #include "frontends/qt/BitmapImage.h"
 #include "core/GameState.h"
 #include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 
 namespace zp {
 namespace {
@@ -87,12 +88,14 @@ void TMessageDlg::reject() { done(kResultCancel); }
 void TMessageDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Drawn at 1x and shown at the window's zoom, pixel for pixel.
+    painter.scale(DialogZoom(*this), DialogZoom(*this));
     // The lower part of the shared texture; the high-score dialog shows its upper part.
     const QImage& background = DialogBackground();
-    painter.drawImage(QPoint(0, 0), background, QRect(0, background.height() - height(), width(), height()));
+    painter.drawImage(QPoint(0, 0), background, QRect(0, background.height() - kHeight, kWidth, kHeight));
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
     painter.drawRect(8, 8, 232, 44);
 }
 

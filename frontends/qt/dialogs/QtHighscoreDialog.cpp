@@ -11,8 +11,10 @@
 #include <algorithm>
 
 #include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -178,6 +180,11 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
     okBtn_->setText(Text(texts.ok));
 
     tableName_->setText(Text(HighscoreTableName(view.key, language)));
+    // A screen reader names the controls whose caption stands apart or is missing.
+    setAccessibleName(tableName_->text());
+    clearBox_->setAccessibleName(Text(texts.clearLabel));
+    std::string_view nameField = AccessibleTextsFor(language).nameField;
+    edit1_->setAccessibleName(QString::fromUtf8(nameField.data(), qsizetype(nameField.size())));
 
     clearBox_->setChecked(false);
     for (int i = 0; i < 5; ++i) {
@@ -216,10 +223,12 @@ HighscoreAnswer THighscoreDlg::ShowModal(const HighscoreView& view, std::int32_t
 void THighscoreDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Drawn at 1x and shown at the window's zoom, pixel for pixel.
+    painter.scale(DialogZoom(*this), DialogZoom(*this));
     if (background_.isNull()) {
-        painter.fillRect(rect(), QColor(236, 232, 220));
+        painter.fillRect(0, 0, kWidth, kHeight, QColor(236, 232, 220));
     } else {
-        painter.drawImage(QPoint(0, 0), background_, QRect(0, background_.height() - height(), width(), height()));
+        painter.drawImage(QPoint(0, 0), background_, QRect(0, background_.height() - kHeight, kWidth, kHeight));
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);

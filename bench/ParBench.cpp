@@ -1,0 +1,160 @@
+// The solvers against simpler players on seeded boards: for every board the par, the score of the
+// greedy player (always the largest immediate score) and the best of 100 random playouts, with
+// the time each par took. One line of JSON per game and difficulty, for bench/par-bench.sh.
+//
+//   zp_par_bench GAME LEVEL [BOARDS [BUDGET]]    GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode
+//                                                (DROM: gmode*10+gcmode, e.g. 43), imode or smode
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/BeamSearch.h"
+#include "games/drom/DromSolver.h"
+#include "games/kavul/KavulSolver.h"
+#include "games/lopra/LopraSolver.h"
+#include "games/quarn/QuarnSolver.h"
+
+namespace zp {
+namespace {
+
+struct Row {
+    std::int32_t par, greedy, random;
+    double ms;    // wall time
+    double cpuMs; // the thread's own processor time: what the par costs on a machine not shared
+};
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <typename Rules>
+std::int32_t BestRandomPlayout(Rules& rules, const typename Rules::Position& root, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::int32_t best = 0;
+    std::vector<typename Rules::Move> moves;
+    for (int playout = 0; playout < 100; ++playout) {
+        typename Rules::Position p = root;
+        for (;;) {
+            moves.clear();
+            rules.Moves(p, moves);
+            bool played = false;
+            while (!moves.empty() && !played) {
+                std::size_t pick = std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random);
+                typename Rules::Position next;
+                played = rules.Play(p, moves[pick], next);
+                if (played) {
+                    p = next;
+                } else {
+                    moves.erase(moves.begin() + std::ptrdiff_t(pick));
+                }
+            }
+            if (!played) {
+                break;
+            }
+        }
+        best = std::max(best, p.score);
+    }
+    return best;
+}
+
+template <typename Game, typename Rules, typename Solve>
+Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed, std::int64_t given, Solve solve)
+{
+    SearchBudget budget{given > 0 ? given : Rules::kParExpansions};
+    ShellState state;
+    MakeQuiet(state, mode, difficulty);
+    SimulationShell shell(state);
+    Game game(state, shell);
+    state.generator.SetSeed(seed);
+    game.Setup();
+    state.GameState[mode] = Ready;
+
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuMs();
+    SolvedLine line = solve(Rules::Of(game, state), difficulty, budget);
+    double cpuMs = ThreadCpuMs() - cpuStart;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    Rules rules(difficulty);
+    typename Rules::Position root = Rules::Of(game, state);
+    std::int32_t greedy = BeamSearch<Rules>(rules, budget, 1).Greedy(root).score;
+    std::int32_t random = BestRandomPlayout(rules, root, seed);
+    return {line.par, greedy, random, ms, cpuMs};
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+} // namespace zp
+
+int main(int argc, char** argv)
+{
+    using namespace zp;
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET]]\n");
+        return 2;
+    }
+    std::string game = argv[1];
+    int level = std::atoi(argv[2]);
+    int boards = argc > 3 ? std::atoi(argv[3]) : 200;
+    // Without BUDGET, each game's own par budget.
+    std::int64_t given = argc > 4 ? std::atoll(argv[4]) : 0;
+    Difficulty d;
+    std::vector<Row> rows;
+    for (int b = 0; b < boards; ++b) {
+        std::uint32_t seed = std::uint32_t(1000 + b);
+        if (game == "kavul") {
+            d.tmode = level;
+            rows.push_back(Measure<Kavul, KavulRules>(ModeKavul, d, seed, given, SolveKavul));
+        } else if (game == "drom") {
+            d.gmode = level / 10;
+            d.gcmode = level % 10;
+            rows.push_back(Measure<Drom, DromRules>(ModeDrom, d, seed, given, SolveDrom));
+        } else if (game == "quarn") {
+            d.imode = level;
+            rows.push_back(Measure<Quarn, QuarnRules>(ModeQuarn, d, seed, given, SolveQuarn));
+        } else if (game == "lopra") {
+            d.smode = level;
+            rows.push_back(Measure<Lopra, LopraRules>(ModeLopra, d, seed, given, SolveLopra));
+        } else {
+            std::fprintf(stderr, "unknown game %s\n", game.c_str());
+            return 2;
+        }
+    }
+    std::vector<double> par, greedy, random, ms, cpu;
+    int belowGreedy = 0;
+    for (const Row& r : rows) {
+        par.push_back(r.par);
+        greedy.push_back(r.greedy);
+        random.push_back(r.random);
+        ms.push_back(r.ms);
+        cpu.push_back(r.cpuMs);
+        belowGreedy += r.par < r.greedy ? 1 : 0;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"parMedian\": %.1f, "
+                "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
+                "\"msMedian\": %.1f, \"msMax\": %.1f, \"cpuMsMedian\": %.1f, \"cpuMsMax\": %.1f, \"maxRssKiB\": %ld}\n",
+                game.c_str(), level, boards, Median(par), Median(greedy),
+                Median(random), Median(greedy) > 0 ? Median(par) / Median(greedy) : 0.0, belowGreedy, Median(ms),
+                *std::max_element(ms.begin(), ms.end()), Median(cpu), *std::max_element(cpu.begin(), cpu.end()),
+                usage.ru_maxrss);
+    return 0;
+}

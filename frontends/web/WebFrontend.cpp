@@ -1,0 +1,231 @@
+// The shell's services in the page. The page side lives in site/app.js (the object ZP).
+#include "frontends/web/WebFrontend.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "core/Random.h"
+#include "scores/HighscoreTable.h"
+#include "texts/DialogTexts.h"
+
+namespace zp {
+namespace {
+
+// Which picture of the page a block of pixels goes to.
+enum Surface { PlayArea = 0, ScoreDigits = 1, TimeBar = 2 };
+
+EM_JS(void, zpShow, (int surface, const Pixel* pixels, int stride, int x, int y, int w, int h),
+      { ZP.show(surface, pixels, stride, x, y, w, h); });
+EM_JS(void, zpButtons, (int mode, int sound, int music, int musicEnabled),
+      { ZP.buttons(mode, sound, music, musicEnabled); });
+EM_JS(void, zpTimer, (int running), { ZP.timer(running); });
+EM_JS(double, zpNow, (), { return performance.now(); });
+EM_JS(void, zpEffect, (int n), { ZP.effect(n); });
+EM_JS(void, zpTexts, (const char* texts), { ZP.texts(UTF8ToString(texts).split("\n")); });
+EM_JS(void, zpZones, (int mode, int left, int top, int width, int height),
+      { ZP.zones(mode, left, top, width, height); });
+EM_ASYNC_JS(int, zpMessage, (int kind, const char* message, const char* yes, const char* no), {
+    return await ZP.message(kind, UTF8ToString(message), UTF8ToString(yes), UTF8ToString(no));
+});
+// The answer as "ok clear name" in one string on the C heap, for the caller to free.
+EM_ASYNC_JS(char*, zpHighscore, (const char* texts, const char* rows, int namingRow, const char* name), {
+    const answer = await ZP.highscore(UTF8ToString(texts).split("\n"), UTF8ToString(rows).split("\n"), namingRow,
+                                      UTF8ToString(name));
+    const size = lengthBytesUTF8(answer) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+});
+EM_ASYNC_JS(void, zpSplash, (), { await ZP.splash(); });
+EM_ASYNC_JS(int, zpTongue, (int language), { return await ZP.tongue(language); });
+EM_ASYNC_JS(void, zpAbout, (const char* texts), { await ZP.about(UTF8ToString(texts).split("\n")); });
+EM_JS(void, zpNotice, (const char* text), { ZP.notice(UTF8ToString(text)); });
+EM_JS(void, zpOpenPage, (const char* address, const char* target), {
+    ZP.openPage(UTF8ToString(address), UTF8ToString(target));
+});
+// The home page is a page of the site that leads on to the maker's address.
+EM_JS(void, zpOpenHome, (const char* address), { ZP.openHome(UTF8ToString(address)); });
+EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
+
+std::string Lines(std::initializer_list<std::string_view> lines)
+{
+    std::string joined;
+    for (std::string_view line : lines) {
+        joined.append(line).push_back('\n');
+    }
+    joined.pop_back();
+    return joined;
+}
+
+MessageDialogTexts TextsOf(MessageDialog dialog, std::int32_t language)
+{
+    switch (dialog) {
+    case MessageDialog::Done:
+        return DoneDlgTexts(language);
+    case MessageDialog::NoMove:
+        return NoMoveDlgTexts(language);
+    case MessageDialog::NewGame:
+        return NewGameDlgTexts(language);
+    case MessageDialog::EndGame:
+        break;
+    }
+    return EndGameDlgTexts(language);
+}
+
+} // namespace
+
+WebFrontend::WebFrontend(SettingsStore& settings, const std::string& programDir) : form_(*this, settings, programDir)
+{
+}
+
+bool WebFrontend::Start()
+{
+    if (!form_.FormCreate()) {
+        return false;
+    }
+    SetTimerRunning(true);
+    Handle([this] { form_.FormShow(); });
+    Handle([this] { form_.FormActivate(); });
+    return true;
+}
+
+void WebFrontend::Tick()
+{
+    form_.TimerTimer();
+    lastTick_ = zpNow();
+    Refresh();
+    // Twenty wake-ups a second that change nothing would keep a phone from its sleep.
+    if (form_.TickOnlyCounts()) {
+        zpTimer(0);
+        timerAsleep_ = true;
+    }
+}
+
+void WebFrontend::WakeTimer()
+{
+    if (!timerAsleep_) {
+        return;
+    }
+    timerAsleep_ = false;
+    form_.PassCountingTicks(std::int64_t(zpNow() - lastTick_) / MainForm::kTickMs);
+    lastTick_ = zpNow();
+    zpTimer(1);
+}
+
+void WebFrontend::Refresh()
+{
+    const ShellState& s = form_.State();
+    zpButtons(s.GameMode, s.SoundOn, s.MusicOn, form_.MusicEnabled());
+    ZoneRect rules = form_.RulesShapeZone();
+    zpZones(s.GameMode, rules.left, rules.top, rules.width, rules.height);
+    ShowChanges();
+}
+
+void WebFrontend::ShowChanges()
+{
+    ShellState& s = form_.State();
+    auto show = [](Surface surface, Bitmap& bitmap) {
+        PixelRect r = bitmap.TakeDirty();
+        if (!r.Empty()) {
+            zpShow(surface, bitmap.Row(0), bitmap.Width(), r.left, r.top, r.Width(), r.Height());
+        }
+    };
+    show(PlayArea, s.box);
+    show(ScoreDigits, s.scorebox);
+    show(TimeBar, s.timeBar);
+}
+
+std::uint32_t WebFrontend::TimeOfDaySeed()
+{
+    RandomGenerator clock;
+    clock.Randomize();
+    return clock.Seed();
+}
+
+void WebFrontend::Present() { ShowChanges(); }
+
+// The page draws what Present handed it while the program sleeps.
+void WebFrontend::Sleep(int ms) { emscripten_sleep(unsigned(ms)); }
+
+void WebFrontend::PlayEffect(int n, bool soundOn)
+{
+    if (soundOn) {
+        zpEffect(n);
+    }
+}
+
+void WebFrontend::SetTimerRunning(bool running)
+{
+    timerAsleep_ = false;
+    lastTick_ = zpNow();
+    zpTimer(running ? 1 : 0);
+}
+
+int WebFrontend::ShowMessageDialog(MessageDialog dialog, std::int32_t language)
+{
+    // A dialog opened from inside a move comes over the board as the move left it.
+    ShowChanges();
+    MessageDialogTexts texts = TextsOf(dialog, language);
+    return zpMessage(int(dialog), std::string(texts.message).c_str(), std::string(texts.yes).c_str(),
+                     std::string(texts.no).c_str());
+}
+
+HighscoreAnswer WebFrontend::ShowHighscoreDialog(const HighscoreView& view, std::int32_t language)
+{
+    ShowChanges();
+    HighscoreTexts texts = HighscoreDialogTexts(language);
+    std::string rows;
+    for (int i = 0; i < int(view.rows.size()); ++i) {
+        rows += RankLabelText(i) + "\n" + view.rows[i].name + "\n" + ScoreLabelText(view.rows[i].score) + "\n";
+    }
+    rows.pop_back();
+    char* answerText = zpHighscore(Lines({texts.title, texts.clearLabel, texts.cancel, texts.ok}).c_str(),
+                                   rows.c_str(), view.namingRow, view.proposedName.c_str());
+    std::string answer(answerText);
+    std::free(answerText);
+    // "OC name": O is 1 for OK, C is 1 when the table is to be cleared.
+    HighscoreAnswer result;
+    result.ok = answer.size() >= 2 && answer[0] == '1';
+    result.clearTable = answer.size() >= 2 && answer[1] == '1';
+    result.name = answer.size() > 3 ? answer.substr(3) : std::string();
+    return result;
+}
+
+void WebFrontend::ShowSplash() { zpSplash(); }
+
+std::int32_t WebFrontend::ShowTongueDialog(std::int32_t language) { return zpTongue(language); }
+
+void WebFrontend::ShowAbout(std::int32_t language)
+{
+    AboutTexts texts = AboutBoxTexts(language);
+    zpAbout(Lines({texts.caption, texts.product, texts.version, texts.comment, texts.maker}).c_str());
+}
+
+void WebFrontend::ShowError(const std::string& text) { zpMessage(-1, text.c_str(), "OK", ""); }
+
+void WebFrontend::ShowNotice(const std::string& text) { zpNotice(text.c_str()); }
+
+// The help document is a page of the site, opened in a window of its own at the topic.
+void WebFrontend::OpenHelp(const std::string&, const std::string& topic)
+{
+    zpOpenPage(("help.html#" + topic).c_str(), "zinkyplok-help");
+}
+
+void WebFrontend::CloseHelp() { zpClosePage("zinkyplok-help"); }
+
+void WebFrontend::OpenHomePage(const std::string& address)
+{
+    zpOpenHome(address.c_str());
+}
+
+void WebFrontend::ApplyTexts(const MainTexts& texts)
+{
+    zpTexts(Lines({texts.MixBtn, texts.OopsBtn, texts.SizeBtn, texts.soundbtn, texts.MidiBtn, texts.HighScoreBtn,
+                   texts.ExitBtn, texts.KavulBtn, texts.DrommBtn, texts.QuarnBtn, texts.LopraBtn, texts.TongueBtn,
+                   texts.HelpBtn, texts.InfoBtn, texts.ZinkyBtn, texts.TimeLabel, texts.dromshape,
+                   texts.RulesShape.value_or(std::string_view())})
+                .c_str());
+}
+
+} // namespace zp

@@ -1,0 +1,67 @@
+// The program in a browser page: the canvas shows what the shell draws, the page's buttons and
+// HTML dialogs stand for the tool bar and the modal windows. Every page event comes in through one
+// of the Handle calls; a dialog or a Delay suspends the call (Asyncify) until the page answers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/SettingsStore.h"
+#include "frontends/web/WebMusicPlayer.h"
+#include "shell/Frontend.h"
+#include "shell/MainForm.h"
+
+namespace zp {
+
+class WebFrontend : public Frontend {
+public:
+    WebFrontend(SettingsStore& settings, const std::string& programDir);
+
+    // FormCreate, the first frame and the first activation; false when the program must end.
+    bool Start();
+
+    // One page event, handed to the shell: first the ticks the sleeping timer skipped, then the
+    // handler, then the canvas and the buttons follow what it left.
+    template <typename Handler>
+    void Handle(Handler&& handler)
+    {
+        WakeTimer();
+        handler();
+        Refresh();
+    }
+    void Tick();
+
+    MainForm& Form() { return form_; }
+
+    // Frontend
+    std::uint32_t TimeOfDaySeed() override;
+    void Present() override;
+    void Sleep(int ms) override;
+    void PlayEffect(int n, bool soundOn) override;
+    MidiPlayer& MusicPlayer() override { return music_; }
+    void SetTimerRunning(bool running) override;
+    int ShowMessageDialog(MessageDialog dialog, std::int32_t language) override;
+    HighscoreAnswer ShowHighscoreDialog(const HighscoreView& view, std::int32_t language) override;
+    void ShowSplash() override;
+    std::int32_t ShowTongueDialog(std::int32_t language) override;
+    void ShowAbout(std::int32_t language) override;
+    void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    void OpenHelp(const std::string& helpFile, const std::string& topic) override;
+    void CloseHelp() override;
+    void OpenHomePage(const std::string& address) override;
+    void ApplyTexts(const MainTexts& texts) override;
+
+private:
+    void WakeTimer();
+    void Refresh();
+    // Hands the page what the shell drew since the last call.
+    void ShowChanges();
+
+    MainForm form_;
+    WebMusicPlayer music_;
+    double lastTick_ = 0;
+    bool timerAsleep_ = false;
+};
+
+} // namespace zp

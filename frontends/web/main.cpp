@@ -1,0 +1,105 @@
+// The entry points the page calls. Each runs one event through the shell; those that may open a
+// dialog or wait in Delay are called asynchronously and return when the shell is done.
+#include <emscripten.h>
+
+#include <memory>
+
+#include "assets/EmbeddedAssets.h"
+#include "frontends/web/LocalStorageSlot.h"
+#include "frontends/web/WebFrontend.h"
+#include "settings/IniFormat.h"
+
+namespace {
+
+// The program files (pictures, tunes, help) are packed into the module under this directory.
+constexpr const char* kProgramDir = "/program/";
+
+// The tool bar's buttons in the page, by number.
+enum Tool {
+    MixBtn, OopsBtn, SizeBtn, soundbtn, MidiBtn, HighScoreBtn, ExitBtn,
+    KavulBtn, DrommBtn, QuarnBtn, LopraBtn, TongueBtn, HelpBtn, InfoBtn, ZinkyBtn
+};
+
+zp::LocalStorageSlot slot;
+std::unique_ptr<zp::WholeTextStore> store;
+std::unique_ptr<zp::WebFrontend> app;
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zp_start()
+{
+    store = std::make_unique<zp::WholeTextStore>(slot);
+    app = std::make_unique<zp::WebFrontend>(*store, kProgramDir);
+    return app->Start() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zp_tick() { app->Tick(); }
+
+EMSCRIPTEN_KEEPALIVE void zp_press(int x, int y, int button)
+{
+    app->Handle([&] { app->Form().PlayAreaPress(x, y, button); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zp_key(int key)
+{
+    app->Handle([&] { app->Form().FormKeyDown(std::uint16_t(key)); });
+}
+
+// A tool button: `button` is the mouse button for MixBtn and SizeBtn, the new state for the
+// toggles.
+EMSCRIPTEN_KEEPALIVE void zp_tool(int tool, int button)
+{
+    zp::MainForm& form = app->Form();
+    app->Handle([&] {
+        switch (tool) {
+        case MixBtn: form.MixBtnMouseDown(button); break;
+        case OopsBtn: form.OopsBtnClick(); break;
+        case SizeBtn: form.SizeBtnMouseDown(button); break;
+        case soundbtn: form.SoundBtnClick(button != 0); break;
+        case MidiBtn: form.MidiBtnClick(button != 0); break;
+        case HighScoreBtn: form.HighScoreBtnClick(); break;
+        case ExitBtn:
+            if (form.FormCloseQuery()) {
+                form.FormClose();
+            }
+            break;
+        case KavulBtn:
+        case DrommBtn:
+        case QuarnBtn:
+        case LopraBtn: form.SelectGame(std::uint8_t(tool - KavulBtn)); break;
+        case TongueBtn: form.TongueBtnClick(); break;
+        case HelpBtn: form.HelpBtnClick(); break;
+        case InfoBtn: form.InfoBtnClick(); break;
+        case ZinkyBtn: form.ZinkyBtnClick(); break;
+        default: break;
+        }
+    });
+}
+
+// The bytes of an asset compiled into the module (the sound clips), and their number in *size.
+EMSCRIPTEN_KEEPALIVE const unsigned char* zp_embedded_asset(const char* name, int* size)
+{
+    std::span<const unsigned char> bytes = zp::EmbeddedAsset(name);
+    *size = int(bytes.size());
+    return bytes.data();
+}
+
+// The page is hidden and may never come back: the settings are written now. 1 when they were.
+EMSCRIPTEN_KEEPALIVE int zp_save() { return app->Form().SaveSettings() ? 1 : 0; }
+
+// 1 when the program has been closed with ExitBtn.
+EMSCRIPTEN_KEEPALIVE int zp_closed() { return app->Form().Closed() ? 1 : 0; }
+
+// An imported settings text is taken only when it is one of ours: 1 when it is.
+EMSCRIPTEN_KEEPALIVE int zp_settings_text_usable(const char* text)
+{
+    std::string_view view(text);
+    zp::IniFile file = zp::IniFile::Parse(view);
+    return file.HasSection("common") || file.HasSection("highscore") ? 1 : 0;
+}
+
+} // extern "C"
+
+int main() { return 0; }

@@ -1,0 +1,437 @@
+// The page side of Zinky Plok: the canvas, the tool bar, the dialogs, sound, input and the
+// settings file. The program itself (zinkyplok.js/.wasm) calls the methods of ZP; the page hands
+// it every event through one queue, so that an event waits while a dialog or an animation runs.
+"use strict";
+
+const PLAY_WIDTH = 500, WINDOW_HEIGHT = 366;
+const TOOLS = ["MixBtn", "OopsBtn", "SizeBtn", "soundbtn", "MidiBtn", "HighScoreBtn", "ExitBtn",
+               "KavulBtn", "DrommBtn", "QuarnBtn", "LopraBtn", "TongueBtn", "HelpBtn", "InfoBtn", "ZinkyBtn"];
+const GAME_BUTTONS = ["KavulBtn", "DrommBtn", "QuarnBtn", "LopraBtn"];
+const SETTINGS_ITEM = "ZinkyGames/ZinkyPlok/V1";
+const LONG_PRESS_MS = 500, SWIPE_PX = 24;
+const $ = (id) => document.getElementById(id);
+
+// ---- The event queue: one event at a time goes into the program. ----
+const events = [];
+let running = false, started = false;
+function post(name, ...args) {
+  events.push([name, args]);
+  pump();
+}
+async function pump() {
+  if (running || !started) return;
+  running = true;
+  while (events.length > 0) {
+    const [name, args] = events.shift();
+    await Module.ccall(name, "number", args.map(() => "number"), args, { async: true });
+    if (Module._zp_closed()) {
+      ended();
+      break;
+    }
+  }
+  running = false;
+}
+
+// ---- Pictures ----
+const area = $("box").getContext("2d", { alpha: false });
+const scoreCanvas = $("scorecanvas").getContext("2d", { alpha: false });
+const digits = new ImageData(77, 20), bar = new ImageData(100, 2);
+
+// 0x00RRGGBB pixels of the program into RGBA.
+function copyPixels(heap, pointer, stride, x, y, w, h, into) {
+  const pixels = new Uint32Array(into.data.buffer);
+  const base = pointer >> 2;
+  for (let row = 0; row < h; ++row) {
+    let from = base + (y + row) * stride + x, to = row * into.width;
+    for (let col = 0; col < w; ++col) {
+      const p = heap[from++];
+      pixels[to++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff);
+    }
+  }
+}
+function drawScore() {
+  scoreCanvas.fillStyle = "#000";
+  scoreCanvas.fillRect(0, 0, 117, 24);
+  scoreCanvas.putImageData(digits, 315 - 276, 7 - 5);
+  // Only the bar's first 30 pixels are ever drawn.
+  scoreCanvas.putImageData(bar, 280 - 276, 8 - 5, 0, 0, 30, 2);
+}
+
+// ---- Scaling: whole device pixels per picture pixel where the screen allows ----
+function fitWindow() {
+  const win = $("window"), frame = $("frame");
+  const ratio = window.devicePixelRatio || 1;
+  const spare = $("storage").offsetHeight + 12;
+  const view = document.documentElement;
+  const fit = Math.min(view.clientWidth / PLAY_WIDTH, (view.clientHeight - spare) / WINDOW_HEIGHT);
+  // Square blocks of whole device pixels, unless that would leave much of a small screen empty:
+  // then the nearest fit, filtered.
+  let device = fit * ratio, smooth = false;
+  if (device >= 1 && Math.floor(device) >= 0.8 * device) {
+    device = Math.floor(device);
+  } else {
+    smooth = true;
+  }
+  const scale = device / ratio;
+  win.style.transform = `scale(${scale})`;
+  win.classList.toggle("smooth", smooth);
+  frame.style.width = `${PLAY_WIDTH * scale}px`;
+  frame.style.height = `${WINDOW_HEIGHT * scale}px`;
+}
+window.addEventListener("resize", fitWindow);
+
+// ---- Sound ----
+let audio = null;
+const clips = [];
+function startAudio() {
+  if (audio || !started) return;
+  audio = new (window.AudioContext || window.webkitAudioContext)();
+  // The clips are compiled into the module, as in the desktop program.
+  const sizeCell = Module._malloc(4);
+  for (let n = 1; n <= 18; ++n) {
+    const name = `clip${String(n).padStart(2, "0")}.wav`;
+    const namePointer = Module._malloc(name.length + 1);
+    Module.stringToUTF8(name, namePointer, name.length + 1);
+    const pointer = Module._zp_embedded_asset(namePointer, sizeCell);
+    const size = Module.HEAP32[sizeCell >> 2];
+    Module._free(namePointer);
+    if (size > 0) {
+      audio.decodeAudioData(Module.HEAPU8.slice(pointer, pointer + size).buffer)
+        .then((buffer) => { clips[n] = buffer; })
+        .catch(() => {});
+    }
+  }
+  Module._free(sizeCell);
+}
+// Browsers let a page sound only after the player has touched it.
+for (const type of ["pointerdown", "keydown"]) {
+  window.addEventListener(type, () => {
+    startAudio();
+    if (audio && audio.state === "suspended") audio.resume();
+  }, { capture: true });
+}
+
+// ---- What the program calls ----
+const rules = { mode: 0, left: 0, top: 0, width: 0, height: 0, text: "", drom: "" };
+let openDialogs = 0;
+let ticker = null;
+const pages = {};
+
+const ZP = {
+  show(surface, pointer, stride, x, y, w, h) {
+    const heap = Module.HEAPU32;
+    if (surface === 0) {
+      const block = new ImageData(w, h);
+      copyPixels(heap, pointer, stride, x, y, w, h, block);
+      area.putImageData(block, x, y);
+      firstFrame();
+    } else {
+      const into = surface === 1 ? digits : bar;
+      const tmp = new ImageData(into.width, into.height);
+      copyPixels(heap, pointer, stride, 0, 0, into.width, into.height, tmp);
+      into.data.set(tmp.data);
+      drawScore();
+    }
+  },
+  buttons(mode, sound, music, musicEnabled) {
+    GAME_BUTTONS.forEach((id, i) => $(id).setAttribute("aria-pressed", String(i === mode)));
+    $("soundbtn").setAttribute("aria-pressed", String(!!sound));
+    $("MidiBtn").setAttribute("aria-pressed", String(!!music));
+    $("MidiBtn").disabled = !musicEnabled;
+  },
+  texts(lines) {
+    TOOLS.slice(0, 15).forEach((id, i) => {
+      $(id).title = lines[i];
+      $(id).setAttribute("aria-label", lines[i]);
+    });
+    // The label has 37 pixels before the digits; a wider one is narrowed to fit.
+    const label = $("TimeLabel");
+    label.textContent = lines[15];
+    label.style.transform = "";
+    const wide = label.offsetWidth;
+    if (wide > 37) label.style.transform = `scaleX(${37 / wide})`;
+    rules.drom = lines[16];
+    if (lines[17]) rules.text = lines[17];
+  },
+  zones(mode, left, top, width, height) {
+    Object.assign(rules, { mode, left, top, width, height });
+  },
+  timer(on) {
+    if (on && !ticker) {
+      ticker = setInterval(() => { if (!running && events.length === 0) post("zp_tick"); }, 50);
+    } else if (!on && ticker) {
+      clearInterval(ticker);
+      ticker = null;
+    }
+  },
+  effect(n) {
+    if (!audio || !clips[n]) return;
+    const source = audio.createBufferSource();
+    source.buffer = clips[n];
+    source.connect(audio.destination);
+    source.start();
+  },
+  music: {
+    tune: null,
+    open(address) {
+      this.tune = new Audio(address);
+      this.tune.preload = "none"; // fetched when it is first played, not with the first frame
+      return 1;
+    },
+    play() {
+      if (!this.tune) return 0;
+      if (this.tune.ended) this.tune.currentTime = 0;
+      this.tune.play().catch(() => {}); // before the first touch: tried again at the next tick
+      return 1;
+    },
+    pause() { if (this.tune) this.tune.pause(); },
+    stop() { if (this.tune) { this.tune.pause(); this.tune.currentTime = 0; } },
+    close() { this.stop(); this.tune = null; },
+    playing() { return this.tune && !this.tune.paused && !this.tune.ended ? 1 : 0; },
+  },
+  // Modal dialogs: each resolves with its answer when it closes.
+  modal(dialog, focus, answer) {
+    return new Promise((resolve) => {
+      openDialogs++;
+      dialog.addEventListener("close", () => { openDialogs--; resolve(answer(dialog.returnValue)); }, { once: true });
+      dialog.returnValue = "";
+      dialog.showModal();
+      if (focus) {
+        focus.focus();
+        if (focus.select) focus.select();
+      }
+    });
+  },
+  message(kind, text, yes, no) {
+    const glyphs = { 0: "smile", 1: "frown", 2: "", 3: "" };
+    $("messagetext").textContent = text;
+    const glyph = $("messageglyph");
+    glyph.hidden = !glyphs[kind];
+    if (glyphs[kind]) glyph.src = `assets/${glyphs[kind]}.png`;
+    $("messageyes").textContent = yes;
+    $("messageno").textContent = no;
+    $("messageno").hidden = !no;
+    // Escape or a close without a choice is the No of a question and the OK of a note.
+    return this.modal($("message"), $("messageyes"), (value) => (value === "1" || (!value && !no) ? 1 : 2));
+  },
+  highscore(texts, rows, namingRow, name) {
+    $("hstitle").textContent = texts[0];
+    $("hsclearlabel").textContent = texts[1];
+    $("hscancel").querySelector("span").textContent = texts[2];
+    $("hsok").querySelector("span").textContent = texts[3];
+    $("hsclear").checked = false;
+    const table = $("hsrows");
+    table.replaceChildren();
+    let field = null;
+    for (let i = 0; i < 5; ++i) {
+      const tr = table.insertRow();
+      tr.insertCell().textContent = rows[3 * i];
+      const cell = tr.insertCell();
+      if (i === namingRow) {
+        field = document.createElement("input");
+        field.value = name;
+        field.maxLength = 25;
+        field.setAttribute("aria-label", texts[0]);
+        field.id = "hsname";
+        cell.append(field);
+      } else {
+        cell.textContent = rows[3 * i + 1];
+      }
+      tr.insertCell().textContent = rows[3 * i + 2];
+    }
+    return this.modal($("highscore"), field || $("hsok"), (value) => {
+      const ok = value === "ok" ? "1" : "0";
+      return ok + ($("hsclear").checked ? "1" : "0") + " " + (field ? field.value : "");
+    });
+  },
+  splash() {
+    const dialog = $("splash");
+    const timer = setTimeout(() => dialog.close(), 3000);
+    dialog.onclick = () => dialog.close();
+    dialog.oncancel = (e) => e.preventDefault(); // only a click or the time end the greeting
+    return this.modal(dialog, null, () => clearTimeout(timer));
+  },
+  tongue(language) {
+    const dialog = $("tongue");
+    dialog.oncancel = (e) => e.preventDefault(); // Escape leaves the question open
+    return this.modal(dialog, $("english"), (value) => (value === "0" ? 0 : value === "1" ? 1 : language));
+  },
+  about(texts) {
+    $("abouttitle").textContent = texts[0];
+    $("aboutproduct").textContent = texts[1];
+    $("aboutversion").textContent = texts[2];
+    $("aboutcomment").textContent = texts[3];
+    $("aboutmaker").textContent = texts[4];
+    return this.modal($("about"), null, () => undefined);
+  },
+  notice(text) {
+    $("noticetext").textContent = text;
+    if (!$("notice").open) $("notice").show();
+  },
+  openPage(address, target) {
+    pages[target] = window.open(address, target);
+  },
+  openHome(address) {
+    this.openPage("home.html?to=" + encodeURIComponent(address), "zinkyplok-home");
+  },
+  closePage(target) {
+    if (pages[target] && !pages[target].closed) pages[target].close();
+  },
+};
+
+// ---- Input ----
+function mouseButton(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; }
+
+// A press that stays put for LONG_PRESS_MS is the right button; a short one the left; with a
+// swipe the arrow key of its direction.
+function touchPress(element, at, onPress, onSwipe) {
+  element.addEventListener("pointerdown", (e) => {
+    if (e.pointerType === "mouse") {
+      e.preventDefault();
+      onPress(mouseButton(e), at(e));
+      return;
+    }
+    const start = { x: e.clientX, y: e.clientY, point: at(e) };
+    let done = false;
+    const timer = setTimeout(() => { done = true; onPress(1, start.point); }, LONG_PRESS_MS);
+    const move = (m) => {
+      const dx = m.clientX - start.x, dy = m.clientY - start.y;
+      if (Math.hypot(dx, dy) >= SWIPE_PX) clearTimeout(timer);
+    };
+    const up = (u) => {
+      clearTimeout(timer);
+      element.removeEventListener("pointermove", move);
+      if (done || u.type === "pointercancel") return;
+      const dx = u.clientX - start.x, dy = u.clientY - start.y;
+      if (onSwipe && Math.hypot(dx, dy) >= SWIPE_PX) {
+        onSwipe(Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? 37 : 39) : (dy < 0 ? 38 : 40));
+      } else {
+        onPress(0, start.point);
+      }
+    };
+    element.addEventListener("pointermove", move);
+    element.addEventListener("pointerup", up, { once: true });
+    element.addEventListener("pointercancel", up, { once: true });
+  });
+  element.addEventListener("contextmenu", (e) => e.preventDefault());
+}
+
+function areaPoint(e) {
+  const r = $("box").getBoundingClientRect();
+  return { x: Math.floor((e.clientX - r.left) * PLAY_WIDTH / r.width),
+           y: Math.floor((e.clientY - r.top) * 333 / r.height) };
+}
+touchPress($("box"), areaPoint, (button, p) => post("zp_press", p.x, p.y, button), (key) => post("zp_key", key));
+
+// The hints of the two hidden zones over the play area.
+$("box").addEventListener("pointermove", (e) => {
+  const p = areaPoint(e);
+  const inside = (l, t, w, h) => p.x >= l && p.y >= t && p.x < l + w && p.y < t + h;
+  $("box").title = inside(rules.left, rules.top, rules.width, rules.height) ? rules.text
+                 : rules.mode === 1 && inside(455, 16, 32, 32) ? rules.drom : "";
+});
+
+TOOLS.forEach((id, tool) => {
+  const button = $(id);
+  if (id === "MixBtn" || id === "SizeBtn") {
+    // These act as soon as a button goes down; a long touch is the right button.
+    touchPress(button, () => null, (b) => post("zp_tool", tool, b), null);
+    button.addEventListener("click", (e) => { if (e.detail === 0) post("zp_tool", tool, 0); });
+  } else {
+    button.addEventListener("click", () => {
+      const down = button.classList.contains("toggle") ? button.getAttribute("aria-pressed") !== "true" : false;
+      post("zp_tool", tool, down ? 1 : 0);
+    });
+  }
+});
+
+const KEYS = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Backspace: 8, Enter: 13, Escape: 27,
+               " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, Insert: 45, Delete: 46 };
+// Keys go to the program as the desktop's virtual-key codes, unless a dialog or a button has them.
+document.addEventListener("keydown", (e) => {
+  if (openDialogs > 0 || e.ctrlKey || e.altKey || e.metaKey) return;
+  const onControl = document.activeElement && document.activeElement !== document.body && document.activeElement !== $("box");
+  let code = KEYS[e.key];
+  if (code === undefined && e.key.length === 1 && /[0-9a-z]/i.test(e.key)) code = e.key.toUpperCase().charCodeAt(0);
+  if (code === undefined || (onControl && !(code >= 37 && code <= 40))) return;
+  e.preventDefault();
+  post("zp_key", code);
+});
+
+// ---- The settings file ----
+// A page can be gone without a close: its settings are written whenever it is hidden, even while a
+// dialog or an animation holds an event (the call only reads the shell's state and stores it).
+function saveSettings() {
+  if (started && !Module._zp_closed()) Module._zp_save();
+}
+document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saveSettings(); });
+window.addEventListener("pagehide", saveSettings);
+
+function whenIdle() {
+  return new Promise((resolve) => {
+    const check = () => (!running && events.length === 0 ? resolve() : setTimeout(check, 50));
+    check();
+  });
+}
+
+$("export").addEventListener("click", async () => {
+  await whenIdle();
+  saveSettings();
+  const text = localStorage.getItem(SETTINGS_ITEM) || "";
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+  link.download = "V1.ini";
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+});
+$("import").addEventListener("change", async (e) => {
+  const file = e.target.files[0];
+  e.target.value = "";
+  if (!file) return;
+  const text = await file.text();
+  const pointer = Module._malloc(text.length * 3 + 1);
+  Module.stringToUTF8(text, pointer, text.length * 3 + 1);
+  const usable = Module._zp_settings_text_usable(pointer);
+  Module._free(pointer);
+  if (!usable) {
+    ZP.notice("This file holds no Zinky Plok settings; nothing was changed.\n" +
+              "Diese Datei enthält keine Einstellungen von Zinky Plok; nichts wurde geändert.");
+    return;
+  }
+  try {
+    localStorage.setItem(SETTINGS_ITEM, text);
+  } catch (error) {
+    ZP.notice("The settings could not be stored. / Die Einstellungen konnten nicht gespeichert werden.");
+    return;
+  }
+  location.reload(); // the program reads its settings at its start
+});
+
+function ended() {
+  ZP.timer(0);
+  $("ended").hidden = false;
+  $("restart").focus();
+}
+$("restart").addEventListener("click", () => location.reload());
+
+// ---- Start ----
+let firstFrameAt = null;
+function firstFrame() {
+  if (firstFrameAt === null) firstFrameAt = performance.now();
+}
+var Module = {
+  onRuntimeInitialized() {
+    fitWindow();
+    started = true;
+    running = true;
+    Module.ccall("zp_start", "number", [], [], { async: true }).then((ok) => {
+      running = false;
+      if (!ok) ended();
+      pump();
+    });
+  },
+};
+fitWindow();
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}

@@ -1,0 +1,22 @@
+// Keeps every file of the site, so that after the first visit the program starts and plays with
+// no network. scripts/build-web.sh fills in the list and the version.
+const VERSION = "@VERSION@";
+const FILES = [@FILES@];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((name) => name !== VERSION).map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+// The kept copy first: the site changes only with a new version, which brings a new list.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(
+    caches.match(event.request, { ignoreSearch: true }).then((kept) => kept || fetch(event.request)));
+});

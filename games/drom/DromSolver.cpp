@@ -1,0 +1,141 @@
+// DROM's moves, evaluation and hints for the beam search.
+#include "games/drom/DromSolver.h"
+
+#include <array>
+
+#include "core/BeamSearch.h"
+#include "games/drom/DromSheet.h"
+
+namespace zp {
+namespace {
+
+// Wide enough for the biggest field with the whole budget.
+constexpr int kMaxWidth = 4000;
+// How much of the points its colour could still make one position is credited with. Bricks of one
+// colour kept together are worth more than in proportion, so the search learns to clear the other
+// colours around them first.
+constexpr double kColourPotential = 0.4;
+
+double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
+
+} // namespace
+
+DromRules::DromRules(const Difficulty& difficulty)
+{
+    MakeQuiet(state_, ModeDrom, difficulty);
+    game_.Setup();
+}
+
+DromRules::Position DromRules::Of(const Drom& game, const ShellState& state)
+{
+    std::uint8_t s = state.GameState[ModeDrom];
+    return {game.Cells(), state.Score[ModeDrom], s == Solved || s == NoMoves};
+}
+
+int DromRules::GroupOf(const DromField& cells, int c0, int r0, std::vector<std::pair<int, int>>* group) const
+{
+    const int columns = game_.Columns();
+    std::uint8_t colour = cells(c0, r0);
+    std::array<bool, kDromMaxColumns * kDromRows> seen{};
+    std::array<std::pair<int, int>, kDromMaxColumns * kDromRows> stack;
+    int top = 0;
+    int count = 0;
+    stack[std::size_t(top++)] = {c0, r0};
+    seen[std::size_t(kDromRows * (c0 - 1) + r0 - 1)] = true;
+    while (top > 0) {
+        auto [c, r] = stack[std::size_t(--top)];
+        ++count;
+        if (group != nullptr) {
+            group->push_back({c, r});
+        }
+        const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
+        for (const auto& n : next) {
+            if (n[0] < 1 || n[0] > columns || n[1] < 1 || n[1] > kDromRows) {
+                continue;
+            }
+            std::size_t i = std::size_t(kDromRows * (n[0] - 1) + n[1] - 1);
+            if (!seen[i] && cells(n[0], n[1]) == colour) {
+                seen[i] = true;
+                stack[std::size_t(top++)] = {n[0], n[1]};
+            }
+        }
+    }
+    return count;
+}
+
+void DromRules::Moves(const Position& p, std::vector<Move>& out) const
+{
+    const int columns = game_.Columns();
+    std::array<bool, kDromMaxColumns * kDromRows> covered{};
+    std::vector<std::pair<int, int>> group;
+    for (int c = 1; c <= columns; ++c) {
+        for (int r = 1; r <= kDromRows; ++r) {
+            std::size_t i = std::size_t(kDromRows * (c - 1) + r - 1);
+            if (p.cells(c, r) == 0 || covered[i]) {
+                continue;
+            }
+            group.clear();
+            if (GroupOf(p.cells, c, r, &group) > 1) {
+                out.push_back({std::int8_t(c), std::int8_t(r)});
+            }
+            for (auto [gc, gr] : group) {
+                covered[std::size_t(kDromRows * (gc - 1) + gr - 1)] = true;
+            }
+        }
+    }
+    // A field without a group still ends at the next press inside it, with its penalty.
+    if (out.empty() && !p.over) {
+        out.push_back({1, std::int8_t(kDromRows)});
+    }
+}
+
+bool DromRules::Play(const Position& p, const Move& m, Position& out)
+{
+    game_.SetCells(p.cells);
+    state_.Score[ModeDrom] = p.score;
+    state_.GameState[ModeDrom] = Playing;
+    state_.TimeFactor = 1.0f;
+    game_.MouseDown(game_.Left() + dromsheet::kCell * (m.c - 1) + dromsheet::kCell / 2,
+                    dromsheet::kFieldTop + dromsheet::kCell * (m.r - 1) + dromsheet::kCell / 2);
+    std::uint8_t s = state_.GameState[ModeDrom];
+    out = {game_.Cells(), state_.Score[ModeDrom], s == Solved || s == NoMoves};
+    return out.over || !(out.cells == p.cells);
+}
+
+double DromRules::Evaluate(const Position& p) const
+{
+    const int colours = state_.difficulty.gcmode;
+    std::array<int, 6> count{};
+    for (std::uint8_t v : p.cells.cells) {
+        ++count[v];
+    }
+    double potential = 0;
+    for (int v = 1; v <= colours; ++v) {
+        potential += GroupPoints(count[std::size_t(v)], colours);
+    }
+    return p.score + kColourPotential * potential;
+}
+
+HintMove DromRules::Hint(const Position& p, const Move& m) const
+{
+    HintMove hint;
+    const int left = game_.Left();
+    hint.press = PlayAreaPoint{left + dromsheet::kCell * (m.c - 1) + dromsheet::kCell / 2,
+                               dromsheet::kFieldTop + dromsheet::kCell * (m.r - 1) + dromsheet::kCell / 2};
+    std::vector<std::pair<int, int>> group;
+    GroupOf(p.cells, m.c, m.r, &group);
+    for (auto [c, r] : group) {
+        int x = left + dromsheet::kCell * (c - 1);
+        int y = dromsheet::kFieldTop + dromsheet::kCell * (r - 1);
+        hint.marks.push_back({x, y, x + dromsheet::kCell, y + dromsheet::kCell});
+    }
+    return hint;
+}
+
+SolvedLine SolveDrom(const DromRules::Position& p, const Difficulty& difficulty, SearchBudget budget)
+{
+    DromRules rules(difficulty);
+    return SolveLine(rules, p, budget, kMaxWidth);
+}
+
+} // namespace zp

@@ -1,0 +1,56 @@
+// The DROM solver: a beam search over removals, every removal made by the game's own press
+// handler on a copy of the field, at quickness factor 1.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/SimulationShell.h"
+#include "core/SolvedLine.h"
+#include "games/drom/Drom.h"
+
+namespace zp {
+
+class DromRules {
+public:
+    struct Position {
+        DromField cells;
+        std::int32_t score = 0;
+        bool over = false;
+    };
+    // A press on cell (c, r), 1-based like the field.
+    struct Move {
+        std::int8_t c = 0;
+        std::int8_t r = 0;
+    };
+
+    // The work a par may take: what the largest board affords in a few hundred milliseconds.
+    static constexpr std::int64_t kParExpansions = 60000;
+
+    explicit DromRules(const Difficulty& difficulty);
+    DromRules(const DromRules&) = delete;
+    DromRules& operator=(const DromRules&) = delete;
+
+    // The field in play, as the search starts from it.
+    static Position Of(const Drom& game, const ShellState& state);
+
+    // One press on every group of two or more, column by column.
+    void Moves(const Position& p, std::vector<Move>& out) const;
+    bool Play(const Position& p, const Move& m, Position& out);
+    double Evaluate(const Position& p) const;
+    static std::uint64_t Key(const Position& p) { return Fingerprint(p.cells); }
+    HintMove Hint(const Position& p, const Move& m) const;
+
+private:
+    // The cells of the group of (c, r) in `group`, its size returned.
+    int GroupOf(const DromField& cells, int c, int r, std::vector<std::pair<int, int>>* group) const;
+
+    ShellState state_;
+    SimulationShell shell_{state_};
+    Drom game_{state_, shell_};
+};
+
+// The par line from position p of a board of the given difficulty.
+SolvedLine SolveDrom(const DromRules::Position& p, const Difficulty& difficulty, SearchBudget budget);
+
+} // namespace zp

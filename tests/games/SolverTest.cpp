@@ -1,0 +1,344 @@
+// The solvers: their lines replayed through the games as a player makes them, and their pars on
+// boards small enough to try every press there is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/drom/DromSolver.h"
+#include "games/kavul/KavulSolver.h"
+#include "games/lopra/LopraSolver.h"
+#include "games/quarn/QuarnSolver.h"
+#include "tests/support/RecordingShell.h"
+
+namespace zp {
+namespace {
+
+// One game on a recording shell, played the way a player plays it: presses on the play area and
+// keys, the KAVUL's moves ticked to their end.
+template <typename Game, std::uint8_t Mode>
+struct Table {
+    explicit Table(const Difficulty& difficulty)
+    {
+        state.GameMode = Mode;
+        state.difficulty = difficulty;
+        game.Setup();
+        state.GameState[Mode] = Ready;
+    }
+
+    void Make(const HintMove& move)
+    {
+        if (move.key) {
+            if constexpr (Mode == ModeKavul) {
+                game.KavulKeyDown(*move.key);
+                while (game.Moving()) {
+                    game.KavulTick();
+                }
+            }
+        }
+        if (move.press) {
+            game.MouseDown(move.press->x, move.press->y);
+        }
+        if (move.then) {
+            game.MouseDown(move.then->x, move.then->y);
+        }
+    }
+
+    bool Over() const { return state.GameState[Mode] == Solved || state.GameState[Mode] == NoMoves; }
+    std::int32_t Score() const { return state.Score[Mode]; }
+
+    ShellState state;
+    testing::RecordingShell shell{state};
+    Game game{state, shell};
+};
+
+template <typename Game, typename Rules, std::uint8_t Mode, typename Solve>
+void ReplayScoresThePar(const Difficulty& difficulty, std::uint32_t seed, Solve solve)
+{
+    Table<Game, Mode> table(difficulty);
+    table.state.generator.SetSeed(seed);
+    table.game.Setup();
+    SolvedLine line = solve(Rules::Of(table.game, table.state), difficulty, SearchBudget{3000});
+    ASSERT_EQ(line.moves.size(), line.fingerprints.size());
+    for (std::size_t i = 0; i < line.moves.size(); ++i) {
+        std::uint64_t before = Rules::Key(Rules::Of(table.game, table.state));
+        ASSERT_EQ(before, line.fingerprints[i]) << "move " << i;
+        ASSERT_FALSE(table.Over()) << "move " << i;
+        table.Make(line.moves[i]);
+        // Every hint is a move the rules accept: it changes the board or ends it.
+        EXPECT_TRUE(table.Over() || Rules::Key(Rules::Of(table.game, table.state)) != before) << "move " << i;
+    }
+    EXPECT_EQ(table.Score(), line.par);
+    EXPECT_GT(line.par, 0);
+}
+
+TEST(SolverLine, ReplayedThroughTheGameScoresExactlyThePar)
+{
+    Difficulty small{1, 1, 3, 4, 4};
+    for (std::uint32_t seed : {7u, 8u}) {
+        SCOPED_TRACE(seed);
+        ReplayScoresThePar<Kavul, KavulRules, ModeKavul>(small, seed, SolveKavul);
+        ReplayScoresThePar<Drom, DromRules, ModeDrom>(small, seed, SolveDrom);
+        ReplayScoresThePar<Quarn, QuarnRules, ModeQuarn>(small, seed, SolveQuarn);
+        ReplayScoresThePar<Lopra, LopraRules, ModeLopra>(small, seed, SolveLopra);
+    }
+}
+
+// The best final score over every press a player could make, tried through the game itself.
+// Presses that change neither the board nor the game's state are left out (they only cost).
+template <typename Game, std::uint8_t Mode, typename Board, typename Load, typename Current>
+class Exhaustive {
+public:
+    using Presses = std::function<std::vector<HintMove>(const Board&)>;
+
+    Exhaustive(Table<Game, Mode>& table, Presses presses, Load load, Current current, int maxDepth)
+        : table_(table), presses_(std::move(presses)), load_(load), current_(current), maxDepth_(maxDepth)
+    {
+    }
+
+    std::int32_t Best(const Board& board, std::int32_t score, int depth = 0)
+    {
+        if (depth >= maxDepth_) {
+            return score;
+        }
+        auto key = std::make_tuple(Fingerprint(board), score, depth);
+        if (auto it = memo_.find(key); it != memo_.end()) {
+            return it->second;
+        }
+        std::optional<std::int32_t> best;
+        for (const HintMove& press : presses_(board)) {
+            load_(board, score);
+            table_.Make(press);
+            Board after = current_();
+            if (table_.Over()) {
+                best = std::max(best.value_or(table_.Score()), table_.Score());
+            } else if (!(after == board)) {
+                std::int32_t s = Best(after, table_.Score(), depth + 1);
+                best = std::max(best.value_or(s), s);
+            }
+        }
+        std::int32_t result = best.value_or(score);
+        memo_[key] = result;
+        return result;
+    }
+
+private:
+    Table<Game, Mode>& table_;
+    Presses presses_;
+    Load load_;
+    Current current_;
+    int maxDepth_;
+    std::map<std::tuple<std::uint64_t, std::int32_t, int>, std::int32_t> memo_;
+};
+
+template <typename Game, std::uint8_t Mode, typename Board, typename Load, typename Current>
+Exhaustive<Game, Mode, Board, Load, Current> MakeExhaustive(Table<Game, Mode>& table,
+                                                            typename Exhaustive<Game, Mode, Board, Load, Current>::Presses presses,
+                                                            Load load, Current current, int maxDepth = 1000)
+{
+    return {table, std::move(presses), load, current, maxDepth};
+}
+
+// The same presses on every board.
+template <typename Board>
+std::function<std::vector<HintMove>(const Board&)> Always(std::vector<HintMove> presses)
+{
+    return [presses](const Board&) { return presses; };
+}
+
+HintMove Press(int x, int y) { return {PlayAreaPoint{x, y}, std::nullopt, std::nullopt, {}}; }
+
+TEST(SolverPar, DromEqualsTheBestOfEveryPressOnTinyFields)
+{
+    // The bottom rows of a six-column field; '.' is empty, digits are colours.
+    const std::vector<std::vector<std::string>> fields = {
+        {"..1...", "122133", "311223"},
+        {"121212", "212121"},
+        {"1122..", "2211..", "1212.."},
+        {"3.....", "23....", "3321..", "1123.."},
+    };
+    Difficulty d{2, 1, 3, 6, 5};
+    for (const auto& rows : fields) {
+        SCOPED_TRACE(rows.back());
+        DromField field;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (int c = 1; c <= 6; ++c) {
+                char ch = rows[i][std::size_t(c - 1)];
+                field(c, kDromRows - int(rows.size()) + 1 + int(i)) = ch == '.' ? 0 : std::uint8_t(ch - '0');
+            }
+        }
+        Table<Drom, ModeDrom> table(d);
+        std::vector<HintMove> presses;
+        for (int c = 1; c <= 6; ++c) {
+            for (int r = 1; r <= kDromRows; ++r) {
+                presses.push_back(Press(table.game.Left() + 32 * (c - 1) + 16, 23 + 32 * (r - 1) + 16));
+            }
+        }
+        auto load = [&](const DromField& f, std::int32_t score) {
+            table.game.SetCells(f);
+            table.state.Score[ModeDrom] = score;
+            table.state.GameState[ModeDrom] = Playing;
+            table.state.TimeFactor = 1.0f;
+        };
+        auto exhaustive = MakeExhaustive<Drom, ModeDrom, DromField>(table, Always<DromField>(presses), load,
+                                                                    [&] { return table.game.Cells(); });
+        EXPECT_EQ(SolveDrom({field, 0, false}, d, SearchBudget{}).par, exhaustive.Best(field, 0));
+    }
+}
+
+TEST(SolverPar, LopraEqualsTheBestOfEveryPressOnTinyBoards)
+{
+    const std::vector<std::vector<std::string>> boards = {
+        {"13..", "2...", "....", "...."},
+        {"17..", "46..", "5...", "...."},
+        {"1234", "....", "....", "...."},
+        {"77..", "15..", ".3..", "...."},
+    };
+    Difficulty d{2, 2, 3, 6, 4};
+    for (const auto& rows : boards) {
+        SCOPED_TRACE(rows.front());
+        LopraBoard board;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                char ch = rows[std::size_t(r)][std::size_t(c)];
+                board(c, r) = ch == '.' ? 0 : ch - '0';
+            }
+        }
+        Table<Lopra, ModeLopra> table(d);
+        std::vector<HintMove> presses;
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                int x = table.game.Left() + 35 * c + 17;
+                int y = table.game.Top() + 35 * r + 17;
+                for (HintMove p : {Press(x + 12, y), Press(x - 12, y), Press(x, y + 12), Press(x, y - 12)}) {
+                    presses.push_back(p);
+                }
+            }
+        }
+        auto load = [&](const LopraBoard& b, std::int32_t score) {
+            table.game.SetCells(b);
+            table.state.Score[ModeLopra] = score;
+            table.state.GameState[ModeLopra] = Playing;
+            table.state.TimeFactor = 1.0f;
+        };
+        auto exhaustive = MakeExhaustive<Lopra, ModeLopra, LopraBoard>(table, Always<LopraBoard>(presses), load,
+                                                                       [&] { return table.game.Cells(); });
+        EXPECT_EQ(SolveLopra({board, 0, false}, d, SearchBudget{}).par, exhaustive.Best(board, 0));
+    }
+}
+
+TEST(SolverPar, QuarnEqualsTheBestOfEveryPressOnTinyBoards)
+{
+    // Counterparts side by side block each other, so these boards need placements; starting
+    // scores above 0 make the placements cost.
+    const struct {
+        std::vector<std::string> rows;
+        std::int32_t score;
+    } cases[] = {
+        {{"12..", "....", "....", "...."}, 0},
+        {{"12..", "....", "....", "...."}, 40},
+        {{"12..", ".5..", "....", "...."}, 30},
+        {{"1...", "2...", "....", "...6"}, 10},
+    };
+    Difficulty d{2, 2, 3, 4, 5};
+    for (const auto& [rows, score] : cases) {
+        SCOPED_TRACE(rows.front() + " " + std::to_string(score));
+        QuarnBoard board;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                char ch = rows[std::size_t(r)][std::size_t(c)];
+                board.At(c, r) = ch == '.' ? 0 : ch - '0';
+            }
+        }
+        Table<Quarn, ModeQuarn> table(d);
+        // Every type on every object; a press on an empty cell or a placed object changes nothing.
+        auto presses = [](const QuarnBoard& b) {
+            std::vector<HintMove> out;
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < 4; ++r) {
+                    if (b.At(c, r) <= 0) {
+                        continue;
+                    }
+                    quarn::Point cell = quarn::CellPosition(4, c, r);
+                    for (int t = 1; t <= quarn::kTypeCount; ++t) {
+                        quarn::Point item = quarn::PalettePosition(t);
+                        out.push_back({PlayAreaPoint{item.x + 24, item.y + 24},
+                                       PlayAreaPoint{cell.x + 20, cell.y + 20}, std::nullopt, {}});
+                    }
+                }
+            }
+            return out;
+        };
+        auto load = [&](const QuarnBoard& b, std::int32_t s) {
+            table.game.LoadBoard(b);
+            table.state.Score[ModeQuarn] = s;
+            table.state.GameState[ModeQuarn] = Playing;
+            table.state.TimeFactor = 1.0f;
+        };
+        // Placements can go round in circles; no best line here needs more than a move an object
+        // and two placements.
+        int objects = 0;
+        for (const std::string& row : rows) {
+            objects += int(std::count_if(row.begin(), row.end(), [](char ch) { return ch != '.'; }));
+        }
+        auto exhaustive = MakeExhaustive<Quarn, ModeQuarn, QuarnBoard>(
+            table, presses, load, [&] { return table.game.Board(); }, objects + 2);
+        EXPECT_EQ(SolveQuarn({board, score, false}, d, SearchBudget{}).par, exhaustive.Best(board, score));
+    }
+}
+
+TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
+{
+    // 7 x 5 boards; digits are pills, letters a..c eaten cells of value 1..3, K the KAVUL on a 1.
+    const std::vector<std::vector<std::string>> boards = {
+        {"aaaaaaa", "a1K21aa", "aa1aaaa", "aa2aaaa", "aaaaaaa"},
+        {"ccccccc", "c12K12c", "c1ccc2c", "c2c1c1c", "ccccccc"},
+        {"3333333", "3a1K1a3", "3333333", "bbbbbbb", "2222222"},
+    };
+    Difficulty d{1, 2, 3, 6, 5};
+    for (const auto& rows : boards) {
+        SCOPED_TRACE(rows[1]);
+        KavulBoard cells;
+        int kc = 0;
+        int kr = 0;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                char ch = rows[std::size_t(r)][std::size_t(c)];
+                if (ch == 'K') {
+                    kc = c;
+                    kr = r;
+                    ch = '1';
+                }
+                cells.At(c, r) = ch >= 'a' ? -(ch - 'a' + 1) : ch - '0';
+            }
+        }
+        Table<Kavul, ModeKavul> table(d);
+        std::vector<HintMove> keys;
+        for (std::uint16_t key : {37, 38, 39, 40}) {
+            keys.push_back({std::nullopt, std::nullopt, key, {}});
+        }
+        struct Where {
+            KavulBoard cells;
+            int column, row;
+            bool operator==(const Where&) const = default;
+        };
+        auto load = [&](const Where& w, std::int32_t score) {
+            table.game.LoadPosition(w.cells, w.column, w.row);
+            table.state.Score[ModeKavul] = score;
+            table.state.GameState[ModeKavul] = Playing;
+        };
+        auto current = [&] { return Where{table.game.Cells(), table.game.Column(), table.game.Row()}; };
+        // The solver stops a line as long as the board has cells; so does the reference.
+        auto exhaustive = MakeExhaustive<Kavul, ModeKavul, Where>(table, Always<Where>(keys), load, current, 35);
+        KavulRules::Position start{cells, std::int8_t(kc), std::int8_t(kr), 0, false};
+        EXPECT_EQ(SolveKavul(start, d, SearchBudget{}).par, exhaustive.Best(Where{cells, kc, kr}, 0));
+    }
+}
+
+} // namespace
+} // namespace zp

@@ -1,0 +1,297 @@
+// Plays the browser version in Debian's headless chromium as a player would, against the site
+// served on localhost: first start, a move in each game by mouse and by touch, a finished DROM
+// board with a name stored, the table after a reload, the exported settings file read back by the
+// Linux headless driver, and a start with the server stopped. Waits for conditions, never for
+// fixed times; screenshots of every step stay in the output directory.
+//
+// usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { launchChromium, serveSite } from "./browser.mjs";
+
+const [siteDir, driver, outDir] = process.argv.slice(2);
+fs.rmSync(outDir, { recursive: true, force: true });
+fs.mkdirSync(path.join(outDir, "downloads"), { recursive: true });
+let passed = 0, failed = 0, step = 0;
+
+function check(name, ok, detail = "") {
+  if (ok) {
+    passed++;
+    console.log(`ok: ${name}`);
+  } else {
+    failed++;
+    console.log(`FAILED: ${name} ${detail}`);
+  }
+  return ok;
+}
+
+const server = await serveSite(siteDir);
+const site = server.address;
+const browser = await launchChromium();
+const page = await browser.newPage();
+const errors = [];
+page.on("pageerror", (e) => errors.push(e.message));
+await page.setViewport({ width: 1000, height: 800, hasTouch: true });
+
+const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
+const until = (what, fn, ...args) =>
+  page.waitForFunction(fn, { timeout: 30000, polling: 50 }, ...args).then(() => true, () => check(what, false, "timed out"));
+const idle = () => until("the program to be idle", () => started && !running && events.length === 0);
+const dialogOpen = (id) => until(`dialog ${id}`, (d) => document.getElementById(d).open, id);
+const areaPixels = () => page.evaluate(() => {
+  const c = document.getElementById("box");
+  return Array.from(c.getContext("2d").getImageData(0, 0, 500, 333).data.filter((_, i) => i % 17 === 0)).join();
+});
+const scoreText = () => page.evaluate(() =>
+  Array.from(document.getElementById("scorecanvas").getContext("2d").getImageData(0, 0, 117, 24).data).join());
+// A point of the play area in page coordinates.
+async function at(x, y) {
+  const r = await page.$eval("#box", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width]; });
+  const scale = r[2] / 500;
+  return { x: r[0] + (x + 0.5) * scale, y: r[1] + (y + 0.5) * scale };
+}
+async function press(x, y, button = "left") {
+  const p = await at(x, y);
+  await page.mouse.click(p.x, p.y, { button });
+  await idle();
+}
+async function tool(id, button = "left") {
+  const b = await page.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+  await page.mouse.click(b[0], b[1], { button });
+}
+// Presses the points in turn until one changes the play area (a move may be refused on a random board).
+async function somePressChanges(name, points) {
+  for (const [x, y] of points) {
+    const before = await areaPixels();
+    await press(x, y);
+    if ((await areaPixels()) !== before) return check(`${name} changes the board`, true);
+  }
+  return check(`${name} changes the board`, false);
+}
+const cells = (left, top, pitch, columns, rows) => {
+  const points = [];
+  for (let r = rows - 1; r >= 0; r--) for (let c = 0; c < columns; c++) points.push([left + pitch * c + pitch / 2, top + pitch * r + pitch / 2]);
+  return points;
+};
+async function touchHold(x, y, ms) {
+  const p = await at(x, y);
+  const session = await page.createCDPSession();
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [p] });
+  await new Promise((r) => setTimeout(r, ms));
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await idle();
+}
+async function swipe(x, y, dx, dy) {
+  const p = await at(x, y);
+  const session = await page.createCDPSession();
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [p] });
+  for (let i = 1; i <= 5; ++i) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: p.x + dx * i / 5, y: p.y + dy * i / 5 }] });
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await idle();
+}
+
+// ---- First start: splash, then the language question ----
+await page.goto(site);
+await dialogOpen("splash");
+const firstFrame = await page.evaluate(() => firstFrameAt);
+check("the first frame is on the canvas", firstFrame !== null, String(firstFrame));
+await shot("splash");
+await page.click("#splash");
+await dialogOpen("tongue");
+await shot("language-question");
+await page.click("#english");
+await idle();
+check("the hints are English", (await page.$eval("#MixBtn", (b) => b.title)).length > 0 &&
+      (await page.$eval("#KavulBtn", (b) => b.getAttribute("aria-pressed"))) === "true");
+
+// ---- KAVUL: keys by mouse-free swipe, then presses ----
+let score = await scoreText();
+for (const [dx, dy] of [[80, 0], [0, 80], [-80, 0], [0, -80], [80, 0], [0, 80]]) {
+  await swipe(250, 160, dx, dy);
+  if ((await scoreText()) !== score) break;
+}
+check("a swipe moves KAVUL and raises the score", (await scoreText()) !== score);
+await somePressChanges("a KAVUL press", cells(56, 54, 32, 9, 7));
+await shot("kavul");
+
+// ---- DROM by mouse and by touch; a long touch replays the board ----
+await tool("DrommBtn");
+await idle();
+await shot("drom");
+await somePressChanges("a DROM press", cells(10, 20, 32, 12, 9));
+await tool("MixBtn");
+await dialogOpen("message"); // a board in play: asked first
+await page.click("#messageyes");
+await idle();
+const dealt = await areaPixels();
+let tapped = false;
+for (const [x, y] of cells(10, 20, 32, 12, 9)) {
+  const p = await at(x, y);
+  await page.touchscreen.tap(p.x, p.y);
+  await idle();
+  if ((await areaPixels()) !== dealt) { tapped = true; break; }
+}
+check("a tap removes DROM bricks", tapped);
+// Long touch on MixBtn = right button: the same board again.
+const mix = await page.$eval("#MixBtn", (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 10, y: r.top + 10 }; });
+const session = await page.createCDPSession();
+await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [mix] });
+await new Promise((r) => setTimeout(r, 800));
+await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+await dialogOpen("message");
+await page.click("#messageyes");
+await idle();
+check("a long touch on the new-board button deals the same board again", (await areaPixels()) === dealt);
+
+// ---- QUARN and LOPRA by mouse ----
+await tool("QuarnBtn");
+await idle();
+await somePressChanges("a QUARN palette press", [[385, 44], [435, 44]]);
+await somePressChanges("a QUARN move", cells(46, 41, 42, 6, 6));
+await shot("quarn");
+await tool("LopraBtn");
+await idle();
+await somePressChanges("a LOPRA move", cells(105, 81, 35, 5, 5));
+await shot("lopra");
+
+// ---- A finished DROM board: two colours, the smallest field, pressed until it is over ----
+await tool("DrommBtn");
+await idle();
+await press(470, 30, "right"); // the colour symbol, right button: one colour less
+if (await page.$eval("#message", (d) => d.open)) { await page.click("#messageyes"); await idle(); }
+await tool("SizeBtn", "right");
+if (await page.$eval("#message", (d) => d.open)) { await page.click("#messageyes"); await idle(); }
+await idle();
+let named = false;
+for (let board = 0; board < 20 && !named; ++board) {
+  for (let pass = 0; pass < 12; ++pass) {
+    for (const [x, y] of cells(10, 20, 32, 12, 9)) {
+      const p = await at(x, y);
+      await page.mouse.click(p.x, p.y);
+      await page.waitForFunction(() => (!running && events.length === 0) || document.querySelector("dialog[open]"),
+                                 { timeout: 30000, polling: 50 });
+      if (await page.$eval("#message", (d) => d.open)) break;
+    }
+    if (await page.$eval("#message", (d) => d.open)) break;
+  }
+  if (!(await page.$eval("#message", (d) => d.open))) break;
+  await shot("drom-finished");
+  await page.click("#messageyes");
+  await page.waitForFunction(() => document.getElementById("highscore").open || (!running && events.length === 0),
+                             { timeout: 30000, polling: 50 });
+  if (await page.$eval("#highscore", (d) => d.open)) {
+    if (await page.$("#hsname")) {
+      await page.$eval("#hsname", (f) => { f.value = ""; });
+      await page.type("#hsname", "Zoë Browser");
+      await shot("highscore-name");
+      named = true;
+    }
+    await page.click("#hsok");
+  }
+  await idle();
+  if (!named) {
+    await tool("MixBtn");
+    await idle();
+  }
+}
+check("a finished DROM board stores a name", named);
+
+// The table from the tool bar, after a reload.
+async function tableRows() {
+  await tool("HighScoreBtn");
+  await dialogOpen("highscore");
+  const rows = await page.$$eval("#hsrows tr", (trs) => trs.map((tr) => [tr.cells[1].textContent, tr.cells[2].textContent.trim()]));
+  await page.click("#hsok");
+  await idle();
+  return rows;
+}
+await page.reload();
+await dialogOpen("splash");
+await page.click("#splash");
+await idle();
+check("no language question once answered", !(await page.$eval("#tongue", (d) => d.open)));
+const rows = await tableRows();
+await shot("table-after-reload");
+check("the table keeps the name after a reload", rows.some(([name]) => name === "Zoë Browser"), JSON.stringify(rows));
+
+// ---- The exported settings file, read by the Linux program's headless driver ----
+const downloads = path.join(outDir, "downloads");
+await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads }).catch(() =>
+  page._client().send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: downloads }));
+await page.click("#export");
+const exported = path.join(downloads, "V1.ini");
+for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) await new Promise((r) => setTimeout(r, 100));
+if (check("the settings file is exported", fs.existsSync(exported))) {
+  const dump = JSON.parse(execFileSync(driver, ["--settings", exported], { input: "start\nhighscores\ndump\n" }).toString());
+  const linuxRows = dump.highscore.rows.map(([name, score]) => [name, score]);
+  const webRows = rows.map(([name, score]) => [name, score === "-----" ? 0 : Number(score)]);
+  check("the Linux program reads the same rows", JSON.stringify(linuxRows) === JSON.stringify(webRows),
+        `${JSON.stringify(linuxRows)} vs ${JSON.stringify(webRows)}`);
+}
+
+// ---- Import: a file that is not ours changes nothing ----
+const foreign = path.join(outDir, "foreign.ini");
+fs.writeFileSync(foreign, "{\"not\": \"a settings file\"}\n");
+const storedBefore = await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM));
+await (await page.$("#import")).uploadFile(foreign);
+await dialogOpen("notice");
+check("a foreign file is refused and the stored settings stay",
+      (await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM))) === storedBefore);
+await page.click("#notice button");
+
+// ---- Sound: the clips decoded after the first touch; the music pauses and moves on ----
+check("the 18 clips are decoded", await page.evaluate(() => clips.filter(Boolean).length === 18));
+await until("a tune to play", () => ZP.music.playing() === 1);
+const firstTune = await page.evaluate(() => ZP.music.tune.src);
+await tool("MidiBtn");
+await idle();
+check("music off pauses the tune", await page.evaluate(() => ZP.music.playing() === 0));
+await tool("MidiBtn");
+await idle();
+await until("the next tune to play", () => ZP.music.playing() === 1);
+check("music on again plays the next tune", (await page.evaluate(() => ZP.music.tune.src)) !== firstTune);
+
+// ---- Offline: the service worker keeps every file ----
+await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready, { timeout: 30000 });
+await page.evaluate(() => navigator.serviceWorker.ready);
+await page.reload(); // now under the worker's control
+await dialogOpen("splash");
+await server.stop();
+await page.reload();
+await dialogOpen("splash");
+await page.click("#splash");
+await idle();
+check("a reload with the server stopped still starts and draws", (await page.evaluate(() => firstFrameAt)) !== null);
+await somePressChanges("a press offline", cells(56, 54, 32, 9, 7));
+await shot("offline");
+
+const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+check("the browser can install the site as an app", installabilityErrors.length === 0,
+      JSON.stringify(installabilityErrors));
+
+// Help is a page of the site, opened at the topic of the language (kept for offline play too).
+await tool("HelpBtn");
+const help = await browser.waitForTarget((t) => t.url().includes("help.html"), { timeout: 30000 }).catch(() => null);
+check("help opens at the English topic", help !== null && help.url().endsWith("help.html#The_game"), help ? help.url() : "");
+const helpPage = help && (await help.page());
+check("the help page is there offline", helpPage !== null &&
+      (await helpPage.waitForSelector('a[name="The_game"]', { timeout: 30000 }).then(() => true, () => false)));
+
+if (helpPage) await helpPage.close();
+await page.bringToFront();
+
+// The exit button asks first; Yes ends the program, which writes its settings.
+await idle();
+await tool("ExitBtn");
+await dialogOpen("message");
+await page.click("#messageyes");
+await until("the program to end", () => !document.getElementById("ended").hidden);
+check("the program has ended", await page.$eval("#ended", (e) => !e.hidden));
+
+check("no script errors in the page", errors.length === 0, errors.join("; "));
+await browser.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

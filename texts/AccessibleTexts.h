@@ -1,0 +1,26 @@
+// What screen readers say about the controls, in both languages: a plain name for every tool
+// button and dialog control, and the keys that do the same.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zp {
+
+struct ToolButtonWords {
+    const char* button;       // the control's object name, e.g. "MixBtn"
+    std::string_view name;    // what it is, e.g. "New board"
+    std::string_view shortcut; // its key, or empty
+};
+
+struct AccessibleTexts {
+    ToolButtonWords buttons[15];
+    std::string_view playArea;
+    std::string_view playAreaKeys; // how the keyboard plays
+    // The high-score dialog's name field, which has no caption of its own.
+    std::string_view nameField;
+};
+
+const AccessibleTexts& AccessibleTextsFor(std::int32_t language);
+
+} // namespace zp

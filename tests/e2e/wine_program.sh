@@ -120,8 +120,10 @@ ini=$work/headless.ini
 printf 'answer language english\nstart\ngame 1\ncolours right\ngame 2\ngame 3\nclose\n' |
   "$headless" --dir "$program_dir" --settings "$ini" >/dev/null
 grep -v '^\[' "$ini" | grep -v '^MainForm=' | sort >"$out/headless-common.txt"
-grep -v '^MainForm=' "$out/registry-common.txt" | grep -v '^music=' | sort >"$work/windows-common.txt"
-grep -v '^music=' "$out/headless-common.txt" >"$work/headless-common.txt"
+# Not the window's position (the driver has no window), nor what depends on the music device
+# (music, and musictold once a failing device was told).
+grep -v '^MainForm=' "$out/registry-common.txt" | grep -v '^music' | sort >"$work/windows-common.txt"
+grep -v '^music' "$out/headless-common.txt" >"$work/headless-common.txt"
 diff -u "$work/headless-common.txt" "$work/windows-common.txt" >&2 ||
   fail "the registry's settings differ from the headless driver's"
 grep -q '^MainForm=200,[0-9-]*,1,[0-9-]*,[0-9-]*,[0-9-]*,[0-9-]*$' "$out/registry-common.txt" ||

@@ -1,14 +1,14 @@
 // Fuzz target: a .mid file of any bytes opened and played by the music player on FluidSynth.
 // The player's own check refuses what FluidSynth cannot read; what passes must play, pause and
 // close without taking the program down.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "frontends/qt/FluidSynthPlayer.h"
+#include "shell/SoundMixer.h"
 #include "fuzz/FuzzCheck.h"
 
 using zp::fuzz::Require;
@@ -16,14 +16,12 @@ using zp::fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::string path = zp::fuzz::ScratchDir() + "tune.mid";
-    static zp::FluidSynthPlayer player = [] {
-        zp::FluidSynthPlayer::Setup setup = zp::FluidSynthPlayer::DefaultSetup();
-        setup.drivers = {"file"};
-        setup.outputFile = "/dev/null";
-        return zp::FluidSynthPlayer(setup);
-    }();
+    // No sound device: the fuzzer renders the mix itself, faster than it would play.
+    static zp::SoundMixer mixer;
+    static zp::FluidSynthPlayer player(mixer, nullptr);
     static const bool started = player.Start();
-    Require(started, "the sound font loads and the file output opens");
+    Require(started, "the sound font loads");
+    static std::vector<std::int16_t> block(2 * zp::SoundMixer::kRate / 100);
 
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
@@ -32,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(player.Play(), "an accepted file plays");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    mixer.Mix(block);
     player.Pause();
     Require(!player.IsPlaying(), "a paused tune is not playing");
     player.Play();

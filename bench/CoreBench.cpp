@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BmpFile.h"
+#include "core/SimulationShell.h"
 #include "core/ToolBarDisplays.h"
 #include "games/drom/Drom.h"
 #include "games/kavul/Kavul.h"
@@ -15,25 +16,10 @@
 namespace zp {
 namespace {
 
-// A shell whose Delay returns at once and whose end of game only marks the state.
-class BenchShell : public Shell {
-public:
-    explicit BenchShell(ShellState& state) : state_(state) {}
-    void PlayEffect(int) override {}
-    void Delay(int) override {}
-    void scoreboxPaint() override {}
-    void TimeBarPaint() override {}
-    void PuzzleSolved() override { state_.State() = Solved; }
-    void NoMoreMoves() override { state_.State() = NoMoves; }
-
-private:
-    ShellState& state_;
-};
-
 template <typename G>
 struct Table {
     ShellState state;
-    BenchShell shell{state};
+    SimulationShell shell{state};
     G game{state, shell};
 
     Table(std::uint8_t mode, const char* picture)

@@ -1,19 +1,6 @@
 # What a player does with the program's windows: find them by size, click, compare regions of the
-# main window before and after. Sourced, not run; needs app_pid (the program), main (its main
-# window, once found) and work (a scratch folder).
-
-# Visible top-level windows of the program with the given client size (WxH).
-windows_of_size() {
-  local size=$1 id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null); do
-    if xwininfo -id "$id" 2>/dev/null | awk -v s="$size" '
-        /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {exit !(w "x" h == s)}'; then
-      echo "$id"
-    fi
-  done
-}
-has_window() { [ -n "$(windows_of_size "$1")" ]; }
-no_window() { [ -z "$(windows_of_size "$1")" ]; }
+# main window before and after. Sourced after xsession.sh (windows_of_size and the waits), not run;
+# needs app_pid (the program), main (its main window, once found) and work (a scratch folder).
 
 # click_in SIZE X Y [BUTTON]: a click into the program's window of that size.
 click_in() { xdotool mousemove --window "$(windows_of_size "$1" | head -n1)" "$2" "$3" click "${4:-1}"; }

@@ -7,6 +7,7 @@
 
 #include "core/Random.h"
 #include "scores/HighscoreTable.h"
+#include "shell/MessageDialogTexts.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -56,21 +57,6 @@ std::string Lines(std::initializer_list<std::string_view> lines)
     }
     joined.pop_back();
     return joined;
-}
-
-MessageDialogTexts TextsOf(MessageDialog dialog, std::int32_t language)
-{
-    switch (dialog) {
-    case MessageDialog::Done:
-        return DoneDlgTexts(language);
-    case MessageDialog::NoMove:
-        return NoMoveDlgTexts(language);
-    case MessageDialog::NewGame:
-        return NewGameDlgTexts(language);
-    case MessageDialog::EndGame:
-        break;
-    }
-    return EndGameDlgTexts(language);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "frontends/win32/Dialogs.h"
 
 #include "frontends/win32/Wide.h"
-#include "texts/DialogTexts.h"
+#include "shell/MessageDialogTexts.h"
 
 namespace zp {
 namespace {
@@ -28,21 +28,6 @@ Layout MessageLayout(MessageDialog which)
     return {32, 20, 185, 21, 16};
 }
 
-MessageDialogTexts Texts(MessageDialog which, std::int32_t language)
-{
-    switch (which) {
-    case MessageDialog::Done:
-        return DoneDlgTexts(language);
-    case MessageDialog::NoMove:
-        return NoMoveDlgTexts(language);
-    case MessageDialog::NewGame:
-        return NewGameDlgTexts(language);
-    case MessageDialog::EndGame:
-        break;
-    }
-    return EndGameDlgTexts(language);
-}
-
 bool Asks(MessageDialog which) { return which == MessageDialog::NewGame || which == MessageDialog::EndGame; }
 
 } // namespace
@@ -58,7 +43,7 @@ int MessageDlg::Execute(HWND owner, int scale, MessageDialog which, std::int32_t
 
 HWND MessageDlg::Create()
 {
-    MessageDialogTexts texts = Texts(which_, language_);
+    MessageDialogTexts texts = TextsOf(which_, language_);
     Layout layout = MessageLayout(which_);
     SetWindowTextW(dialog_, L"Zinky Plok V1.1");
     Add(L"STATIC", Widen(texts.message), SS_CENTER | SS_NOPREFIX, layout.left, layout.top, layout.width, layout.height,

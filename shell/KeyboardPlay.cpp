@@ -27,9 +27,23 @@ int PaletteType(int column, int row)
 
 } // namespace
 
+bool IsShortcut(std::uint16_t key, bool ctrl)
+{
+    return ctrl ? key == vk::kZ : key == vk::kF1 || key == vk::kF2 || key == MainForm::kHintKey;
+}
+
 bool KeyboardPlay::KeyDown(std::uint16_t key, bool ctrl, bool shift)
 {
-    if (Shortcut(key, ctrl)) {
+    if (IsShortcut(key, ctrl)) {
+        if (key == vk::kF2) {
+            form_.MixBtnMouseDown(LeftButton);
+        } else if (key == vk::kZ) {
+            form_.OopsBtnClick();
+        } else if (key == vk::kF1) {
+            form_.HelpBtnClick();
+        } else {
+            form_.ShowHint();
+        }
         return true;
     }
     if (key == vk::kTab && (shift || ctrl)) {
@@ -48,20 +62,6 @@ bool KeyboardPlay::KeyDown(std::uint16_t key, bool ctrl, bool shift)
         return false;
     }
     return CursorKey(key);
-}
-
-bool KeyboardPlay::Shortcut(std::uint16_t key, bool ctrl)
-{
-    if (key == vk::kF2 && !ctrl) {
-        form_.MixBtnMouseDown(LeftButton);
-    } else if (key == vk::kZ && ctrl) {
-        form_.OopsBtnClick();
-    } else if (key == vk::kF1 && !ctrl) {
-        form_.HelpBtnClick();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 bool KeyboardPlay::CursorKey(std::uint16_t key)
@@ -220,6 +220,18 @@ void DrawCursorMark(Bitmap& target, const CursorMark& mark)
     FrameRect(target, r.left + 1, r.top + 1, r.left + r.width - 1, r.top + r.height - 1, 1, inner);
     FrameRect(target, r.left + 2, r.top + 2, r.left + r.width - 2, r.top + r.height - 2, 1, inner);
     FrameRect(target, r.left + 3, r.top + 3, r.left + r.width - 3, r.top + r.height - 3, 1, kBlack);
+}
+
+void ComposeWithMark(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark)
+{
+    CopyRect(composed, part.left, part.top, part.Width(), part.Height(), box, part.left, part.top);
+    if (mark) {
+        const ZoneRect& r = mark->rect;
+        if (r.left < part.right && part.left < r.left + r.width && r.top < part.bottom && part.top < r.top + r.height) {
+            DrawCursorMark(composed, *mark);
+        }
+    }
+    composed.TakeDirty();
 }
 
 } // namespace zp

@@ -384,8 +384,7 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
     // A tool button with the focus: Space and Enter press it, the arrows walk the tool bar and
     // Escape goes back to the board; the shortcuts work as anywhere.
     if (auto* button = qobject_cast<ToolButton*>(QApplication::focusWidget())) {
-        bool shortcut = code == vk::kF1 || code == vk::kF2 || (ctrl && code == vk::kZ);
-        if (!shortcut) {
+        if (!IsShortcut(code, ctrl)) {
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
                 button->Activate();
             } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -558,33 +557,15 @@ bool MainWindow::OpenHomePage(const std::string& address)
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
     auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
-    const std::pair<const char*, std::string_view> hints[] = {
-        {"MixBtn", texts.MixBtn},     {"SizeBtn", texts.SizeBtn},   {"OopsBtn", texts.OopsBtn},
-        {"soundbtn", texts.soundbtn}, {"MidiBtn", texts.MidiBtn},   {"HighScoreBtn", texts.HighScoreBtn},
-        {"ExitBtn", texts.ExitBtn},   {"KavulBtn", texts.KavulBtn}, {"DrommBtn", texts.DrommBtn},
-        {"QuarnBtn", texts.QuarnBtn}, {"LopraBtn", texts.LopraBtn}, {"TongueBtn", texts.TongueBtn},
-        {"HelpBtn", texts.HelpBtn},   {"InfoBtn", texts.InfoBtn},   {"ZinkyBtn", texts.ZinkyBtn},
-    };
-    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
-    for (const auto& [name, hint] : hints) {
-        QToolButton* b = Button(name);
-        if (b == nullptr) {
-            continue;
+    // A screen reader hears a plain name, then the hint, which names the button's key.
+    for (const ToolButtonLabel& label : ToolButtonLabels(texts, form_.State().Language)) {
+        if (QToolButton* b = Button(label.button)) {
+            b->setAccessibleName(text(label.name));
+            b->setToolTip(text(label.tip));
+            b->setAccessibleDescription(text(label.tip));
         }
-        QString tip = text(hint);
-        for (const ToolButtonWords& w : words.buttons) {
-            if (std::string_view(w.button) != name) {
-                continue;
-            }
-            // The hint names the button's key; a screen reader hears a plain name, then the hint.
-            if (!w.shortcut.empty()) {
-                tip += QStringLiteral(" (") + text(w.shortcut) + QLatin1Char(')');
-            }
-            b->setAccessibleName(text(w.name));
-        }
-        b->setToolTip(tip);
-        b->setAccessibleDescription(tip);
     }
+    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
     playArea_->setAccessibleName(text(words.playArea));
     playArea_->setAccessibleDescription(text(words.playAreaKeys));
     scoreDisplay_->SetLabel(text(texts.TimeLabel));

@@ -9,6 +9,7 @@
 
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/CrispScaler.h"
+#include "texts/AccessibleTexts.h"
 
 namespace zp {
 namespace {
@@ -73,8 +74,7 @@ void ScoreDisplay::ScoreChanged(bool now)
 void ScoreDisplay::Announce()
 {
     announced_ = state_.GameMode < kGameCount ? state_.Score[state_.GameMode] : 0;
-    // "Score: 120": the label as the player reads it, then the number.
-    setAccessibleName(label_ + QLatin1Char(' ') + QString::number(announced_));
+    setAccessibleName(QString::fromStdString(SpokenScore(label_.toStdString(), announced_)));
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }

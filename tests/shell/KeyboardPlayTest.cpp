@@ -167,6 +167,9 @@ TEST(KeyboardPlay, ShortcutsReachTheToolButtonsBeforeKavulAndKavulKeepsItsKeys)
     d.keys.KeyDown(vk::kF2, false);
     EXPECT_EQ(d.run.Session().Frontend().dialogs.back(), "TNewGameDlg");
     EXPECT_NE(d.run.Form().drom().Cells(), before);
+    // H asks for the hint in the games the cursor plays, as it does in KAVUL.
+    EXPECT_TRUE(d.keys.KeyDown(MainForm::kHintKey, false));
+    EXPECT_TRUE(d.run.Form().Hinted());
 }
 
 } // namespace

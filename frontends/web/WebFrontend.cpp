@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "scores/HighscoreTable.h"
 #include "shell/MessageDialogTexts.h"
+#include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -24,6 +25,7 @@ EM_JS(void, zpTimer, (int running), { ZP.timer(running); });
 EM_JS(double, zpNow, (), { return performance.now(); });
 EM_JS(void, zpEffect, (int n), { ZP.effect(n); });
 EM_JS(void, zpTexts, (const char* texts), { ZP.texts(UTF8ToString(texts).split("\n")); });
+EM_JS(void, zpScore, (const char* spoken), { ZP.score(UTF8ToString(spoken)); });
 EM_JS(void, zpZones, (int mode, int left, int top, int width, int height),
       { ZP.zones(mode, left, top, width, height); });
 EM_ASYNC_JS(int, zpMessage, (int kind, const char* message, const char* yes, const char* no), {
@@ -111,15 +113,38 @@ void WebFrontend::Refresh()
 void WebFrontend::ShowChanges()
 {
     ShellState& s = form_.State();
-    auto show = [](Surface surface, Bitmap& bitmap) {
-        PixelRect r = bitmap.TakeDirty();
-        if (!r.Empty()) {
-            zpShow(surface, bitmap.Row(0), bitmap.Width(), r.left, r.top, r.Width(), r.Height());
+    std::optional<CursorMark> mark = keyboard_.Mark();
+    if (mark != shownMark_) {
+        // The cursor's old and new places are shown again.
+        for (const std::optional<CursorMark>& m : {shownMark_, mark}) {
+            if (m) {
+                s.box.MarkDirty(m->rect.left, m->rect.top, m->rect.width, m->rect.height);
+            }
         }
-    };
-    show(PlayArea, s.box);
-    show(ScoreDigits, s.scorebox);
-    show(TimeBar, s.timeBar);
+        shownMark_ = mark;
+    }
+    PixelRect part = s.box.TakeDirty();
+    if (!part.Empty()) {
+        ComposeWithMark(composed_, s.box, part, mark);
+        zpShow(PlayArea, composed_.Row(0), composed_.Width(), part.left, part.top, part.Width(), part.Height());
+    }
+    for (auto [surface, bitmap] : {std::pair{ScoreDigits, &s.scorebox}, std::pair{TimeBar, &s.timeBar}}) {
+        PixelRect r = bitmap->TakeDirty();
+        if (!r.Empty()) {
+            zpShow(surface, bitmap->Row(0), bitmap->Width(), r.left, r.top, r.Width(), r.Height());
+        }
+    }
+    AnnounceScore();
+}
+
+void WebFrontend::AnnounceScore()
+{
+    const ShellState& s = form_.State();
+    std::string spoken = SpokenScore(scoreLabel_, s.GameMode < kGameCount ? s.Score[s.GameMode] : 0);
+    if (spoken != spokenScore_) {
+        spokenScore_ = spoken;
+        zpScore(spoken.c_str());
+    }
 }
 
 std::uint32_t WebFrontend::TimeOfDaySeed()
@@ -161,12 +186,13 @@ HighscoreAnswer WebFrontend::ShowHighscoreDialog(const HighscoreView& view, std:
 {
     ShowChanges();
     HighscoreTexts texts = HighscoreDialogTexts(language);
+    std::string tableName = HighscoreTableName(view.key, language);
     std::string rows;
     for (int i = 0; i < int(view.rows.size()); ++i) {
         rows += RankLabelText(i) + "\n" + view.rows[i].name + "\n" + ScoreLabelText(view.rows[i].score) + "\n";
     }
     rows.pop_back();
-    char* answerText = zpHighscore(Lines({texts.title, texts.clearLabel, texts.cancel, texts.ok}).c_str(),
+    char* answerText = zpHighscore(Lines({texts.title, texts.clearLabel, texts.cancel, texts.ok, tableName}).c_str(),
                                    rows.c_str(), view.namingRow, view.proposedName.c_str());
     std::string answer(answerText);
     std::free(answerText);
@@ -209,11 +235,19 @@ bool WebFrontend::OpenHomePage(const std::string& address)
 
 void WebFrontend::ApplyTexts(const MainTexts& texts)
 {
-    zpTexts(Lines({texts.MixBtn, texts.OopsBtn, texts.SizeBtn, texts.soundbtn, texts.MidiBtn, texts.HighScoreBtn,
-                   texts.ExitBtn, texts.KavulBtn, texts.DrommBtn, texts.QuarnBtn, texts.LopraBtn, texts.TongueBtn,
-                   texts.HelpBtn, texts.InfoBtn, texts.ZinkyBtn, texts.TimeLabel, texts.dromshape,
-                   texts.RulesShape.value_or(std::string_view())})
-                .c_str());
+    // Each tool button as "id, name, tip", then the score label, the hot zones' hints, the board's
+    // name and keys, and the language's code.
+    std::int32_t language = form_.State().Language;
+    std::string lines;
+    for (const ToolButtonLabel& label : ToolButtonLabels(texts, language)) {
+        lines += Lines({label.button, label.name, label.tip}) + "\n";
+    }
+    const AccessibleTexts& words = AccessibleTextsFor(language);
+    lines += Lines({texts.TimeLabel, texts.dromshape, texts.RulesShape.value_or(std::string_view()), words.playArea,
+                    words.playAreaKeys, words.nameField, IsGerman(language) ? "de" : "en"});
+    zpTexts(lines.c_str());
+    scoreLabel_ = texts.TimeLabel;
+    AnnounceScore();
 }
 
 } // namespace zp

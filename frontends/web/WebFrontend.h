@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/SettingsStore.h"
 #include "frontends/web/WebMusicPlayer.h"
 #include "shell/Frontend.h"
+#include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
 
 namespace zp {
@@ -32,6 +34,7 @@ public:
     void Tick();
 
     MainForm& Form() { return form_; }
+    KeyboardPlay& Keyboard() { return keyboard_; }
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -55,10 +58,17 @@ public:
 private:
     void WakeTimer();
     void Refresh();
-    // Hands the page what the shell drew since the last call.
+    // Hands the page what the shell drew since the last call, with the keyboard cursor over it.
     void ShowChanges();
+    // Tells screen readers the score when it has changed.
+    void AnnounceScore();
 
     MainForm form_;
+    KeyboardPlay keyboard_{form_};
+    std::optional<CursorMark> shownMark_;
+    Bitmap composed_{kPlayWidth, kPlayHeight}; // the play area with the cursor drawn over it
+    std::string scoreLabel_;
+    std::string spokenScore_;
     WebMusicPlayer music_;
     double lastTick_ = 0;
     bool timerAsleep_ = false;

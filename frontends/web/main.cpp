@@ -2,12 +2,15 @@
 // dialog or wait in Delay are called asynchronously and return when the shell is done.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "assets/EmbeddedAssets.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebFrontend.h"
 #include "settings/IniFormat.h"
+#include "shell/Settings.h"
+#include "shell/Zoom.h"
 
 namespace {
 
@@ -42,9 +45,44 @@ EMSCRIPTEN_KEEPALIVE void zp_press(int x, int y, int button)
     app->Handle([&] { app->Form().PlayAreaPress(x, y, button); });
 }
 
-EMSCRIPTEN_KEEPALIVE void zp_key(int key)
+// A key the page saw on the board (or anywhere, for a shortcut): the shortcuts, KAVUL's keys and
+// the keyboard cursor.
+EMSCRIPTEN_KEEPALIVE void zp_key(int key, int ctrl, int shift)
 {
-    app->Handle([&] { app->Form().FormKeyDown(std::uint16_t(key)); });
+    app->Handle([&] { app->Keyboard().KeyDown(std::uint16_t(key), ctrl != 0, shift != 0); });
+}
+
+// 1 for a key that does the same in every game wherever the focus is (asked before the key is
+// queued, so the page can keep the browser from acting on it).
+EMSCRIPTEN_KEEPALIVE int zp_is_shortcut(int key, int ctrl) { return zp::IsShortcut(std::uint16_t(key), ctrl != 0) ? 1 : 0; }
+
+// A mouse button or a finger went down somewhere on the window: the keyboard cursor hides.
+EMSCRIPTEN_KEEPALIVE void zp_pointer()
+{
+    app->Handle([] { app->Keyboard().MousePressed(); });
+}
+
+// The score display held down: the hint.
+EMSCRIPTEN_KEEPALIVE void zp_hint()
+{
+    app->Handle([] { app->Form().ShowHint(); });
+}
+
+// The zoom the player chose before, or 0 when none was ever chosen (the page then shows the
+// largest whole factor that fits).
+EMSCRIPTEN_KEEPALIVE int zp_stored_zoom()
+{
+    return store->Read(zp::kCommonSection, zp::kZoomValue) ? zp::ReadZoom(*store) : 0;
+}
+
+// The player asks for `zoom` in a room of roomWidth x roomHeight CSS pixels: the factor granted
+// (1 up to what fits) is stored and returned.
+EMSCRIPTEN_KEEPALIVE int zp_zoom(int zoom, int roomWidth, int roomHeight)
+{
+    int fitting = zp::FittingZoom(zp::kPlayWidth, zp::kToolBarHeight + zp::kPlayHeight, roomWidth, roomHeight);
+    zoom = std::clamp(zoom, 1, fitting);
+    zp::WriteZoom(*store, zoom); // a failed write only forgets the zoom
+    return zoom;
 }
 
 // A tool button: `button` is the mouse button for MixBtn and SizeBtn, the new state for the

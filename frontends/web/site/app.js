@@ -57,16 +57,25 @@ function drawScore() {
   scoreCanvas.putImageData(bar, 280 - 276, 8 - 5, 0, 0, 30, 2);
 }
 
-// ---- Scaling: whole device pixels per picture pixel where the screen allows ----
+// ---- Scaling: the player's whole zoom factor, in whole device pixels where the screen allows ----
+// zoom: the factor the player chose (Ctrl+Plus and Ctrl+Minus, ctrl+wheel, a pinch), remembered in
+// the settings; 0 until the program has read it, or when none was ever chosen: then the largest
+// that fits.
+let zoom = 0, shownZoom = 1;
+function room() {
+  const view = document.documentElement;
+  return { width: view.clientWidth, height: view.clientHeight - $("storage").offsetHeight - 12 };
+}
 function fitWindow() {
   const win = $("window"), frame = $("frame");
   const ratio = window.devicePixelRatio || 1;
-  const spare = $("storage").offsetHeight + 12;
-  const view = document.documentElement;
-  const fit = Math.min(view.clientWidth / PLAY_WIDTH, (view.clientHeight - spare) / WINDOW_HEIGHT);
+  const { width, height } = room();
+  const fit = Math.min(width / PLAY_WIDTH, height / WINDOW_HEIGHT);
+  // Whole factors where the window fits at 1x; below that (a phone) as large as fits.
+  shownZoom = fit >= 1 ? Math.min(zoom || Infinity, Math.floor(fit)) : 1;
+  let device = (fit >= 1 ? shownZoom : fit) * ratio, smooth = false;
   // Square blocks of whole device pixels, unless that would leave much of a small screen empty:
   // then the nearest fit, filtered.
-  let device = fit * ratio, smooth = false;
   if (device >= 1 && Math.floor(device) >= 0.8 * device) {
     device = Math.floor(device);
   } else {
@@ -77,8 +86,20 @@ function fitWindow() {
   win.classList.toggle("smooth", smooth);
   frame.style.width = `${PLAY_WIDTH * scale}px`;
   frame.style.height = `${WINDOW_HEIGHT * scale}px`;
+  // The window starts on a whole device pixel, or its blocks would be uneven.
+  frame.style.marginLeft = `${Math.max(0, Math.floor((width - PLAY_WIDTH * scale) / 2 * ratio) / ratio)}px`;
+  // The dialogs come at the window's zoom.
+  document.documentElement.style.setProperty("--zoom", String(shownZoom));
 }
 window.addEventListener("resize", fitWindow);
+
+// The player's factor: stored by the program, granted up to what fits.
+function setZoom(wanted) {
+  if (!started) return;
+  const { width, height } = room();
+  zoom = Module._zp_zoom(wanted, width, height);
+  fitWindow();
+}
 
 // ---- Sound ----
 let audio = null;
@@ -113,6 +134,7 @@ for (const type of ["pointerdown", "keydown"]) {
 
 // ---- What the program calls ----
 const rules = { mode: 0, left: 0, top: 0, width: 0, height: 0, text: "", drom: "" };
+const names = { nameField: "" };
 let openDialogs = 0;
 let ticker = null;
 const pages = {};
@@ -139,19 +161,32 @@ const ZP = {
     $("MidiBtn").setAttribute("aria-pressed", String(!!music));
     $("MidiBtn").disabled = !musicEnabled;
   },
+  // Each tool button's id, spoken name and tip; then the score label, the hot zones' hints, the
+  // board's name and keys, the name field's name and the language's code.
   texts(lines) {
-    TOOLS.slice(0, 15).forEach((id, i) => {
-      $(id).title = lines[i];
-      $(id).setAttribute("aria-label", lines[i]);
-    });
+    for (let i = 0; i < 3 * TOOLS.length; i += 3) {
+      const button = $(lines[i]);
+      button.setAttribute("aria-label", lines[i + 1]);
+      button.title = lines[i + 2];
+      button.setAttribute("aria-description", lines[i + 2]);
+    }
+    const [label, drom, rulesText, board, boardKeys, nameField, language] = lines.slice(3 * TOOLS.length);
     // The label has 37 pixels before the digits; a wider one is narrowed to fit.
-    const label = $("TimeLabel");
-    label.textContent = lines[15];
-    label.style.transform = "";
-    const wide = label.offsetWidth;
-    if (wide > 37) label.style.transform = `scaleX(${37 / wide})`;
-    rules.drom = lines[16];
-    if (lines[17]) rules.text = lines[17];
+    const shown = $("TimeLabel");
+    shown.textContent = label;
+    shown.style.transform = "";
+    const wide = shown.offsetWidth;
+    if (wide > 37) shown.style.transform = `scaleX(${37 / wide})`;
+    rules.drom = drom;
+    if (rulesText) rules.text = rulesText.replace(/\r/g, "\n");
+    $("box").setAttribute("aria-label", board);
+    $("box").setAttribute("aria-description", boardKeys);
+    names.nameField = nameField;
+    document.documentElement.lang = language;
+  },
+  // The score as text for screen readers, which read it out when it changes.
+  score(spoken) {
+    $("scoretext").textContent = spoken;
   },
   zones(mode, left, top, width, height) {
     Object.assign(rules, { mode, left, top, width, height });
@@ -222,6 +257,7 @@ const ZP = {
     $("hsclear").checked = false;
     const table = $("hsrows");
     table.replaceChildren();
+    table.createCaption().textContent = texts[4]; // which table: the game and its difficulty
     let field = null;
     for (let i = 0; i < 5; ++i) {
       const tr = table.insertRow();
@@ -231,7 +267,7 @@ const ZP = {
         field = document.createElement("input");
         field.value = name;
         field.maxLength = 25;
-        field.setAttribute("aria-label", texts[0]);
+        field.setAttribute("aria-label", names.nameField);
         field.id = "hsname";
         cell.append(field);
       } else {
@@ -282,6 +318,10 @@ const ZP = {
 // ---- Input ----
 function mouseButton(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; }
 
+// Two fingers on the window pinch the zoom; the touches they began are no presses.
+const fingers = new Map();
+let pinch = null, pinches = 0;
+
 // A press that stays put for LONG_PRESS_MS is the right button; a short one the left; with a
 // swipe the arrow key of its direction.
 function touchPress(element, at, onPress, onSwipe) {
@@ -291,9 +331,10 @@ function touchPress(element, at, onPress, onSwipe) {
       onPress(mouseButton(e), at(e));
       return;
     }
-    const start = { x: e.clientX, y: e.clientY, point: at(e) };
+    const start = { x: e.clientX, y: e.clientY, point: at(e), pinches: pinch ? -1 : pinches };
+    const pinched = () => start.pinches !== pinches;
     let done = false;
-    const timer = setTimeout(() => { done = true; onPress(1, start.point); }, LONG_PRESS_MS);
+    const timer = setTimeout(() => { done = true; if (!pinched()) onPress(1, start.point); }, LONG_PRESS_MS);
     const move = (m) => {
       const dx = m.clientX - start.x, dy = m.clientY - start.y;
       if (Math.hypot(dx, dy) >= SWIPE_PX) clearTimeout(timer);
@@ -301,7 +342,7 @@ function touchPress(element, at, onPress, onSwipe) {
     const up = (u) => {
       clearTimeout(timer);
       element.removeEventListener("pointermove", move);
-      if (done || u.type === "pointercancel") return;
+      if (done || pinched() || u.type === "pointercancel") return;
       const dx = u.clientX - start.x, dy = u.clientY - start.y;
       if (onSwipe && Math.hypot(dx, dy) >= SWIPE_PX) {
         onSwipe(Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? 37 : 39) : (dy < 0 ? 38 : 40));
@@ -316,12 +357,59 @@ function touchPress(element, at, onPress, onSwipe) {
   element.addEventListener("contextmenu", (e) => e.preventDefault());
 }
 
+const win = $("window");
+// Every press on the window hides the keyboard cursor until the next key; a click leaves the
+// keyboard with the board, not with the button pressed.
+win.addEventListener("pointerdown", (e) => {
+  post("zp_pointer");
+  $("box").focus({ preventScroll: true });
+  if (e.pointerType !== "mouse") {
+    fingers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    if (fingers.size === 2) {
+      const [a, b] = [...fingers.values()];
+      pinch = { distance: Math.hypot(a.x - b.x, a.y - b.y) || 1, zoom: shownZoom };
+      pinches++;
+    }
+  }
+}, { capture: true });
+win.addEventListener("mousedown", (e) => e.preventDefault());
+win.addEventListener("pointermove", (e) => {
+  if (!fingers.has(e.pointerId)) return;
+  fingers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+  if (pinch && fingers.size === 2) {
+    const [a, b] = [...fingers.values()];
+    const wanted = Math.max(1, Math.round(pinch.zoom * Math.hypot(a.x - b.x, a.y - b.y) / pinch.distance));
+    if (wanted !== shownZoom) setZoom(wanted);
+  }
+}, { capture: true });
+for (const type of ["pointerup", "pointercancel"]) {
+  win.addEventListener(type, (e) => {
+    fingers.delete(e.pointerId);
+    if (fingers.size === 0) pinch = null;
+  }, { capture: true });
+}
+// Ctrl with the wheel (and a touchpad's pinch, which the browser sends as one) zooms the window
+// instead of the page: a step for each notch.
+const WHEEL_STEP = 50;
+let wheel = 0, wheelAt = 0;
+win.addEventListener("wheel", (e) => {
+  if (!e.ctrlKey) return;
+  e.preventDefault();
+  if (e.timeStamp - wheelAt > 300) wheel = 0;
+  wheelAt = e.timeStamp;
+  wheel += e.deltaMode === 0 ? e.deltaY : 40 * e.deltaY;
+  if (Math.abs(wheel) >= WHEEL_STEP) {
+    setZoom(shownZoom + (wheel < 0 ? 1 : -1));
+    wheel = 0;
+  }
+}, { passive: false });
+
 function areaPoint(e) {
   const r = $("box").getBoundingClientRect();
   return { x: Math.floor((e.clientX - r.left) * PLAY_WIDTH / r.width),
            y: Math.floor((e.clientY - r.top) * 333 / r.height) };
 }
-touchPress($("box"), areaPoint, (button, p) => post("zp_press", p.x, p.y, button), (key) => post("zp_key", key));
+touchPress($("box"), areaPoint, (button, p) => post("zp_press", p.x, p.y, button), (key) => post("zp_key", key, 0, 0));
 
 // The hints of the two hidden zones over the play area.
 $("box").addEventListener("pointermove", (e) => {
@@ -330,6 +418,20 @@ $("box").addEventListener("pointermove", (e) => {
   $("box").title = inside(rules.left, rules.top, rules.width, rules.height) ? rules.text
                  : rules.mode === 1 && inside(455, 16, 32, 32) ? rules.drom : "";
 });
+
+// The score display held down (by mouse or finger) asks for a hint.
+{
+  const score = $("score");
+  let held = null;
+  const release = () => { clearTimeout(held); held = null; };
+  score.addEventListener("pointerdown", (e) => {
+    if (e.pointerType === "mouse" && e.button !== 0) return;
+    const at = pinches;
+    held = setTimeout(() => { if (at === pinches && !pinch) post("zp_hint"); }, LONG_PRESS_MS);
+  });
+  for (const type of ["pointerup", "pointercancel", "pointerleave"]) score.addEventListener(type, release);
+  score.addEventListener("contextmenu", (e) => e.preventDefault());
+}
 
 TOOLS.forEach((id, tool) => {
   const button = $(id);
@@ -345,17 +447,64 @@ TOOLS.forEach((id, tool) => {
   }
 });
 
-const KEYS = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Backspace: 8, Enter: 13, Escape: 27,
-               " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, Insert: 45, Delete: 46 };
-// Keys go to the program as the desktop's virtual-key codes, unless a dialog or a button has them.
-document.addEventListener("keydown", (e) => {
-  if (openDialogs > 0 || e.ctrlKey || e.altKey || e.metaKey) return;
-  const onControl = document.activeElement && document.activeElement !== document.body && document.activeElement !== $("box");
-  let code = KEYS[e.key];
-  if (code === undefined && e.key.length === 1 && /[0-9a-z]/i.test(e.key)) code = e.key.toUpperCase().charCodeAt(0);
-  if (code === undefined || (onControl && !(code >= 37 && code <= 40))) return;
+// ---- Keys ----
+const KEYS = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Backspace: 8, Tab: 9, Clear: 12, Enter: 13,
+               Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, Insert: 45, Delete: 46,
+               F1: 112, F2: 113 };
+// The desktop's virtual-key code of a key, or undefined for one the program never reads.
+function virtualKey(e) {
+  if (/^Numpad[0-9]$/.test(e.code) && /^[0-9]$/.test(e.key)) return 96 + Number(e.key);
+  if (KEYS[e.key] !== undefined) return KEYS[e.key];
+  if (e.key.length === 1 && /[0-9a-z]/i.test(e.key)) return e.key.toUpperCase().charCodeAt(0);
+  return undefined;
+}
+
+// In the tool bar the arrows walk the buttons (round the ends), Escape goes back to the board;
+// Space and Enter press the button as the browser does.
+function toolBarKey(e, button) {
+  if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
+    const row = Array.from($("toolbar").querySelectorAll("button:not(:disabled)"));
+    const at = row.indexOf(button) + (e.key === "ArrowRight" ? 1 : -1);
+    row[(at + row.length) % row.length].focus();
+  } else if (e.key === "Escape") {
+    $("box").focus();
+  } else {
+    return;
+  }
   e.preventDefault();
-  post("zp_key", code);
+}
+
+// Keys go to the program as the desktop's virtual-key codes: the shortcuts wherever the focus is,
+// the rest while the board has it. Ctrl+Plus and Ctrl+Minus zoom the window, not the page.
+document.addEventListener("keydown", (e) => {
+  if (e.ctrlKey && !e.altKey && !e.metaKey && ["+", "=", "-", "_"].includes(e.key)) {
+    e.preventDefault();
+    setZoom(shownZoom + (e.key === "-" || e.key === "_" ? -1 : 1));
+    return;
+  }
+  if (!started || e.altKey || e.metaKey) return;
+  const code = virtualKey(e);
+  if (code === undefined) return;
+  if (openDialogs > 0) {
+    // The dialog has the keys; F1 and F2 still do not reach the browser.
+    if (code === 112 || code === 113) e.preventDefault();
+    return;
+  }
+  if (Module._zp_is_shortcut(code, e.ctrlKey ? 1 : 0)) {
+    e.preventDefault();
+    post("zp_key", code, e.ctrlKey ? 1 : 0, 0);
+    return;
+  }
+  const focus = document.activeElement;
+  if (focus && focus.parentElement === $("toolbar")) {
+    toolBarKey(e, focus);
+    return;
+  }
+  if (e.ctrlKey || (focus && focus !== document.body && focus !== $("box"))) return;
+  // Tab moves the focus, but in QUARN it goes between board and palette; Shift+Tab always leaves.
+  if (code === 9 && (e.shiftKey || rules.mode !== 2)) return;
+  e.preventDefault();
+  post("zp_key", code, 0, e.shiftKey ? 1 : 0);
 });
 
 // ---- The settings file ----
@@ -427,8 +576,13 @@ var Module = {
     Module.ccall("zp_start", "number", [], [], { async: true }).then((ok) => {
       running = false;
       if (!ok) ended();
+      // The keys are the board's from the start; Shift+Tab leads into the tool bar.
+      if (document.activeElement === document.body) $("box").focus({ preventScroll: true });
       pump();
     });
+    // The settings are read by now, the splash is up and comes at the player's zoom.
+    zoom = Module._zp_stored_zoom();
+    fitWindow();
   },
 };
 fitWindow();

@@ -8,23 +8,13 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchChromium, serveSite } from "./browser.mjs";
+import { launchChromium, playerIn, serveSite, verdicts } from "./browser.mjs";
 
 const [siteDir, driver, outDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(path.join(outDir, "downloads"), { recursive: true });
-let passed = 0, failed = 0, step = 0;
-
-function check(name, ok, detail = "") {
-  if (ok) {
-    passed++;
-    console.log(`ok: ${name}`);
-  } else {
-    failed++;
-    console.log(`FAILED: ${name} ${detail}`);
-  }
-  return ok;
-}
+let step = 0;
+const { check, finish } = verdicts();
 
 const server = await serveSite(siteDir);
 const site = server.address;
@@ -33,33 +23,10 @@ const page = await browser.newPage();
 const errors = [];
 page.on("pageerror", (e) => errors.push(e.message));
 await page.setViewport({ width: 1000, height: 800, hasTouch: true });
+const { until, idle, dialogOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings } = playerIn(page, check);
+const session = await page.createCDPSession();
 
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
-const until = (what, fn, ...args) =>
-  page.waitForFunction(fn, { timeout: 30000, polling: 50 }, ...args).then(() => true, () => check(what, false, "timed out"));
-const idle = () => until("the program to be idle", () => started && !running && events.length === 0);
-const dialogOpen = (id) => until(`dialog ${id}`, (d) => document.getElementById(d).open, id);
-const areaPixels = () => page.evaluate(() => {
-  const c = document.getElementById("box");
-  return Array.from(c.getContext("2d").getImageData(0, 0, 500, 333).data.filter((_, i) => i % 17 === 0)).join();
-});
-const scoreText = () => page.evaluate(() =>
-  Array.from(document.getElementById("scorecanvas").getContext("2d").getImageData(0, 0, 117, 24).data).join());
-// A point of the play area in page coordinates.
-async function at(x, y) {
-  const r = await page.$eval("#box", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width]; });
-  const scale = r[2] / 500;
-  return { x: r[0] + (x + 0.5) * scale, y: r[1] + (y + 0.5) * scale };
-}
-async function press(x, y, button = "left") {
-  const p = await at(x, y);
-  await page.mouse.click(p.x, p.y, { button });
-  await idle();
-}
-async function tool(id, button = "left") {
-  const b = await page.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
-  await page.mouse.click(b[0], b[1], { button });
-}
 // Presses the points in turn until one changes the play area (a move may be refused on a random board).
 async function somePressChanges(name, points) {
   for (const [x, y] of points) {
@@ -74,22 +41,9 @@ const cells = (left, top, pitch, columns, rows) => {
   for (let r = rows - 1; r >= 0; r--) for (let c = 0; c < columns; c++) points.push([left + pitch * c + pitch / 2, top + pitch * r + pitch / 2]);
   return points;
 };
-async function touchHold(x, y, ms) {
-  const p = await at(x, y);
-  const session = await page.createCDPSession();
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [p] });
-  await new Promise((r) => setTimeout(r, ms));
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await idle();
-}
 async function swipe(x, y, dx, dy) {
   const p = await at(x, y);
-  const session = await page.createCDPSession();
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [p] });
-  for (let i = 1; i <= 5; ++i) {
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: p.x + dx * i / 5, y: p.y + dy * i / 5 }] });
-  }
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await touch([[0, 1, 2, 3, 4, 5].map((i) => ({ x: p.x + dx * i / 5, y: p.y + dy * i / 5 }))]);
   await idle();
 }
 
@@ -137,10 +91,7 @@ for (const [x, y] of cells(10, 20, 32, 12, 9)) {
 check("a tap removes DROM bricks", tapped);
 // Long touch on MixBtn = right button: the same board again.
 const mix = await page.$eval("#MixBtn", (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 10, y: r.top + 10 }; });
-const session = await page.createCDPSession();
-await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [mix] });
-await new Promise((r) => setTimeout(r, 800));
-await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+await touch([[mix]], 800);
 await dialogOpen("message");
 await page.click("#messageyes");
 await idle();
@@ -218,13 +169,8 @@ await shot("table-after-reload");
 check("the table keeps the name after a reload", rows.some(([name]) => name === "Zoë Browser"), JSON.stringify(rows));
 
 // ---- The exported settings file, read by the Linux program's headless driver ----
-const downloads = path.join(outDir, "downloads");
-await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads }).catch(() =>
-  page._client().send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: downloads }));
-await page.click("#export");
-const exported = path.join(downloads, "V1.ini");
-for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) await new Promise((r) => setTimeout(r, 100));
-if (check("the settings file is exported", fs.existsSync(exported))) {
+const exported = await exportSettings(path.join(outDir, "downloads"));
+if (check("the settings file is exported", exported !== null)) {
   const dump = JSON.parse(execFileSync(driver, ["--settings", exported], { input: "start\nhighscores\ndump\n" }).toString());
   const linuxRows = dump.highscore.rows.map(([name, score]) => [name, score]);
   const webRows = rows.map(([name, score]) => [name, score === "-----" ? 0 : Number(score)]);
@@ -293,5 +239,4 @@ check("the program has ended", await page.$eval("#ended", (e) => !e.hidden));
 
 check("no script errors in the page", errors.length === 0, errors.join("; "));
 await browser.close();
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser test: builds the site if needed, installs the pinned driver library and plays the
-# site in headless chromium. Screenshots go to OUTPUT_DIR (default build-web/test-output).
+# The browser tests: builds the site if needed, installs the pinned driver library and plays the
+# site in headless chromium, by mouse and touch, then by keys. Screenshots go to OUTPUT_DIR
+# (default build-web/test-output) and its folder keyboard/.
 #
 # usage: tests/web/run.sh [OUTPUT_DIR]
 set -euo pipefail
@@ -13,4 +14,9 @@ cd "$root/tests/web"
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund --ignore-scripts
 fi
-node browser_test.mjs "${ZP_WEB_BUILD_DIR:-$root/build-web}/site" "$native/bin/zinkyplok-headless" "$out"
+web=${ZP_WEB_BUILD_DIR:-$root/build-web}
+status=0
+node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" || status=1
+# Played by keys, zoomed and read out; QUARN's moves are found from its picture.
+node keyboard_test.mjs "$web/site" "$web/assets/program/b3.bmp" "$out/keyboard" || status=1
+exit $status

@@ -136,6 +136,8 @@ check("a long touch on the score display shows the hint's mark", (await scoreTex
 // A board is over when the solved or stuck message comes; its dialogs are answered with Enter.
 async function finishBoard(name) {
   await shot(`${name}-end`);
+  check(`${name.toUpperCase()}'s end message shows no empty button`,
+        await page.$$eval("#message button", (all) => all.every((b) => b.offsetWidth === 0 || b.textContent.trim() !== "")));
   await keys("Enter");
   await page.waitForFunction(() => document.getElementById("highscore").open || (!running && events.length === 0),
                              { timeout: 30000, polling: 50 });

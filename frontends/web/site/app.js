@@ -331,6 +331,7 @@ function touchPress(element, at, onPress, onSwipe) {
       onPress(mouseButton(e), at(e));
       return;
     }
+    // A finger that comes down during a pinch belongs to it; one that was down when it began, too.
     const start = { x: e.clientX, y: e.clientY, point: at(e), pinches: pinch ? -1 : pinches };
     const pinched = () => start.pinches !== pinches;
     let done = false;

@@ -22,6 +22,7 @@ const browser = await launchChromium();
 const page = await browser.newPage();
 const errors = [];
 page.on("pageerror", (e) => errors.push(e.message));
+page.on("error", (e) => errors.push(`the page crashed: ${e.message}`));
 await page.setViewport({ width: 1000, height: 800, hasTouch: true });
 const { until, idle, dialogOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings } = playerIn(page, check);
 const session = await page.createCDPSession();

@@ -2,8 +2,9 @@
 // picture with every pixel doubled and is zoomed by Ctrl+Plus/Minus, ctrl+wheel and a pinch in
 // place of the page; a DROM, a QUARN and a LOPRA board are each played to their end by keys alone
 // (QUARN's moves found by tests/e2e/quarn_solver.py from the canvas); the tool buttons carry their
-// names in both languages and the score is announced; the zoom goes into the exported settings;
-// and the page on a 360 x 640 phone. Screenshots of every step stay in the output directory.
+// names in both languages and the score is announced; KAVUL keeps its keys and the shortcuts come
+// first; the zoom goes into the exported settings; and the page on a phone. Screenshots of every
+// step stay in the output directory.
 //
 // usage: node keyboard_test.mjs SITE_DIR QUARN_PICTURE OUTPUT_DIR
 import { execFileSync } from "node:child_process";
@@ -23,6 +24,7 @@ const browser = await launchChromium();
 const page = await browser.newPage();
 const errors = [];
 page.on("pageerror", (e) => errors.push(e.message));
+page.on("error", (e) => errors.push(`the page crashed: ${e.message}`));
 // Room for the window at 2x, not at 3x.
 await page.setViewport({ width: 1100, height: 900, hasTouch: true });
 const { until, idle, settled, dialogOpen, isOpen, areaPixels, scoreText, at, touch, exportSettings } = playerIn(page, check);
@@ -233,6 +235,29 @@ for (let round = 0; round < 20 && !over; ++round) {
 }
 check("LOPRA ends by keys", over);
 await finishBoard("lopra");
+
+// ---- KAVUL keeps its arrow keys; Ctrl+Z and F1 reach the tool buttons' handlers first ----
+await switchTo(7, "KavulBtn");
+const kavulStart = await spoken();
+for (const arrow of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]) {
+  await keys(arrow);
+  // The piece runs on the timer: the move is over once the score has stood still for half a second.
+  await until("KAVUL's move to end", () => {
+    const now = document.getElementById("scoretext").textContent;
+    window.steady = now === window.last ? (window.steady || 0) + 1 : 0;
+    window.last = now;
+    return window.steady >= 10;
+  });
+  if ((await spoken()) !== kavulStart) break;
+}
+check("the arrow keys move KAVUL", (await spoken()) !== kavulStart, kavulStart);
+await keys("Control+z");
+check("Ctrl+Z takes the move back", (await spoken()) === kavulStart, await spoken());
+await keys("F1");
+const help = await browser.waitForTarget((t) => t.url().includes("help.html"), { timeout: 30000 }).catch(() => null);
+check("F1 opens the help", help !== null && help.url().endsWith("#The_game"), help ? help.url() : "");
+if (help) await (await help.page()).close();
+await page.bringToFront();
 
 // ---- Screen readers: every tool button's name and description, in both languages ----
 async function toolButtonWords() {

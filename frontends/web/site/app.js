@@ -159,7 +159,12 @@ const ZP = {
     GAME_BUTTONS.forEach((id, i) => $(id).setAttribute("aria-pressed", String(i === mode)));
     $("soundbtn").setAttribute("aria-pressed", String(!!sound));
     $("MidiBtn").setAttribute("aria-pressed", String(!!music));
-    $("MidiBtn").disabled = !musicEnabled;
+    const musicButton = $("MidiBtn");
+    if (musicButton.disabled === !!musicEnabled) {
+      // A button with two glyphs shows the second one while disabled.
+      musicButton.disabled = !musicEnabled;
+      musicButton.querySelector("img").src = musicEnabled ? "assets/music.png" : "assets/music-disabled.png";
+    }
   },
   // Each tool button's id, spoken name and tip; then the score label, the hot zones' hints, the
   // board's name and keys, the name field's name and the language's code.

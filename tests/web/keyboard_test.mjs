@@ -239,18 +239,22 @@ await finishBoard("lopra");
 // ---- KAVUL keeps its arrow keys; Ctrl+Z and F1 reach the tool buttons' handlers first ----
 await switchTo(7, "KavulBtn");
 const kavulStart = await spoken();
-for (const arrow of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]) {
+// A refused move changes nothing; an accepted one raises the score as the piece eats its way.
+for (const arrow of ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp"]) {
   await keys(arrow);
-  // The piece runs on the timer: the move is over once the score has stood still for half a second.
-  await until("KAVUL's move to end", () => {
-    const now = document.getElementById("scoretext").textContent;
-    window.steady = now === window.last ? (window.steady || 0) + 1 : 0;
-    window.last = now;
-    return window.steady >= 10;
-  });
-  if ((await spoken()) !== kavulStart) break;
+  const moved = await page.waitForFunction((before) => document.getElementById("scoretext").textContent !== before,
+                                           { timeout: 5000, polling: 50 }, kavulStart).then(() => true, () => false);
+  if (moved) break;
 }
 check("the arrow keys move KAVUL", (await spoken()) !== kavulStart, kavulStart);
+// The piece runs on the timer: the move is over once the score has stood still for half a second.
+await until("KAVUL's move to end", () => {
+  const now = document.getElementById("scoretext").textContent;
+  window.steady = now === window.last ? (window.steady || 0) + 1 : 0;
+  window.last = now;
+  return window.steady >= 10;
+});
+await shot("kavul-moved");
 await keys("Control+z");
 check("Ctrl+Z takes the move back", (await spoken()) === kavulStart, await spoken());
 await keys("F1");

@@ -233,7 +233,11 @@ const ZP = {
   modal(dialog, focus, answer) {
     return new Promise((resolve) => {
       openDialogs++;
-      dialog.addEventListener("close", () => { openDialogs--; resolve(answer(dialog.returnValue)); }, { once: true });
+      dialog.addEventListener("close", () => {
+        openDialogs--;
+        resolve(answer(dialog.returnValue));
+        setTimeout(keysToBoard);
+      }, { once: true });
       dialog.returnValue = "";
       dialog.showModal();
       if (focus) {
@@ -454,6 +458,13 @@ TOOLS.forEach((id, tool) => {
 });
 
 // ---- Keys ----
+// The keys are the board's when nothing else has the focus (at the start, after a dialog), so
+// that Shift+Tab leads from there into the tool bar.
+function keysToBoard() {
+  const focus = document.activeElement;
+  if (!focus || focus === document.body || focus.tagName === "DIALOG") $("box").focus({ preventScroll: true });
+}
+
 const KEYS = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Backspace: 8, Tab: 9, Clear: 12, Enter: 13,
                Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, Insert: 45, Delete: 46,
                F1: 112, F2: 113 };
@@ -582,8 +593,7 @@ var Module = {
     Module.ccall("zp_start", "number", [], [], { async: true }).then((ok) => {
       running = false;
       if (!ok) ended();
-      // The keys are the board's from the start; Shift+Tab leads into the tool bar.
-      if (document.activeElement === document.body) $("box").focus({ preventScroll: true });
+      keysToBoard();
       pump();
     });
     // The settings are read by now, the splash is up and comes at the player's zoom.

@@ -51,6 +51,15 @@ export function launchChromium() {
   });
 }
 
+// A new page of the browser whose script errors and crashes are collected in `errors`.
+export async function watchedPage(browser, errors, viewport) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("error", (e) => errors.push(`the page crashed: ${e.message}`));
+  await page.setViewport(viewport);
+  return page;
+}
+
 // The test's verdicts: check(name, ok, detail) prints and counts; finish() ends the process with
 // the tally.
 export function verdicts() {

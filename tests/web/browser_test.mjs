@@ -8,7 +8,7 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchChromium, playerIn, serveSite, verdicts } from "./browser.mjs";
+import { launchChromium, playerIn, serveSite, verdicts, watchedPage } from "./browser.mjs";
 
 const [siteDir, driver, outDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -19,11 +19,8 @@ const { check, finish } = verdicts();
 const server = await serveSite(siteDir);
 const site = server.address;
 const browser = await launchChromium();
-const page = await browser.newPage();
 const errors = [];
-page.on("pageerror", (e) => errors.push(e.message));
-page.on("error", (e) => errors.push(`the page crashed: ${e.message}`));
-await page.setViewport({ width: 1000, height: 800, hasTouch: true });
+const page = await watchedPage(browser, errors, { width: 1000, height: 800, hasTouch: true });
 const { until, idle, dialogOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings } = playerIn(page, check);
 const session = await page.createCDPSession();
 

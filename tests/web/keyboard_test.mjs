@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchChromium, playerIn, serveSite, verdicts } from "./browser.mjs";
+import { launchChromium, playerIn, serveSite, verdicts, watchedPage } from "./browser.mjs";
 
 const [siteDir, quarnPicture, outDir] = process.argv.slice(2);
 const quarnSolver = path.join(path.dirname(fileURLToPath(import.meta.url)), "../e2e/quarn_solver.py");
@@ -21,16 +21,12 @@ const { check, finish } = verdicts();
 
 const server = await serveSite(siteDir);
 const browser = await launchChromium();
-const page = await browser.newPage();
 const errors = [];
-page.on("pageerror", (e) => errors.push(e.message));
-page.on("error", (e) => errors.push(`the page crashed: ${e.message}`));
 // Room for the window at 2x, not at 3x.
-await page.setViewport({ width: 1100, height: 900, hasTouch: true });
+const page = await watchedPage(browser, errors, { width: 1100, height: 900, hasTouch: true });
 const { until, idle, settled, dialogOpen, isOpen, areaPixels, scoreText, at, touch, exportSettings } = playerIn(page, check);
 let step = 0;
-const shot = (name, options = {}) =>
-  page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`), ...options });
+const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
 
 // The smallest boards, so that playing them through is quick; English, no music; DROM first.
 const SETTINGS = "[common]\ntongue=0\nmusic=0\nmode=1\ngmode=1\ngcmode=2\nimode=4\nsmode=4\n";
@@ -309,10 +305,8 @@ const common = exported ? fs.readFileSync(exported, "utf8").split(/^\[/m).find((
 check("the exported settings carry the zoom", /^zoom=2\r?$/m.test(common || ""), common);
 
 // ---- A phone, upright and on its side: the window fits ----
-const phone = await browser.newPage();
-phone.on("pageerror", (e) => errors.push(e.message));
 for (const [width, height] of [[360, 640], [640, 360]]) {
-  await phone.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  const phone = await watchedPage(browser, errors, { width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
   await phone.goto(server.address);
   await playerIn(phone, check).idle();
   await phone.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-phone-${width}x${height}.png`) });

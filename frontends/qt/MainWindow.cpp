@@ -263,12 +263,13 @@ void MainWindow::Refresh()
         musicButton_->setEnabled(form_.MusicEnabled());
     }
     ShowChanges(false);
-    playArea_->SetCursorMark(keyboard_.Mark());
 }
 
 void MainWindow::ShowChanges(bool now)
 {
     // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    // The keyboard cursor too, as the move left it (a plate let go) before an end message comes.
+    playArea_->SetCursorMark(keyboard_.Mark());
     ShellState& s = form_.State();
     PixelRect box = s.box.TakeDirty();
     bool tools = !s.scorebox.TakeDirty().Empty();

@@ -58,6 +58,8 @@ bool KeyboardPlay::Shortcut(std::uint16_t key, bool ctrl)
         form_.OopsBtnClick();
     } else if (key == vk::kF1 && !ctrl) {
         form_.HelpBtnClick();
+    } else if (key == MainForm::kHintKey && !ctrl) {
+        form_.FormKeyDown(key); // the hint, in every game
     } else {
         return false;
     }
@@ -210,6 +212,18 @@ std::optional<CursorMark> KeyboardPlay::Mark()
         return std::nullopt;
     }
     return CursorMark{CellRect(Placed()), holding_};
+}
+
+void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark)
+{
+    CopyRect(composed, part.left, part.top, part.Width(), part.Height(), box, part.left, part.top);
+    if (mark) {
+        const ZoneRect& r = mark->rect;
+        if (r.left < part.right && part.left < r.left + r.width && r.top < part.bottom && part.top < r.top + r.height) {
+            DrawCursorMark(composed, *mark);
+        }
+    }
+    composed.TakeDirty();
 }
 
 void DrawCursorMark(Bitmap& target, const CursorMark& mark)

@@ -167,6 +167,9 @@ TEST(KeyboardPlay, ShortcutsReachTheToolButtonsBeforeKavulAndKavulKeepsItsKeys)
     d.keys.KeyDown(vk::kF2, false);
     EXPECT_EQ(d.run.Session().Frontend().dialogs.back(), "TNewGameDlg");
     EXPECT_NE(d.run.Form().drom().Cells(), before);
+    // H asks for a hint in the games the cursor plays as well as in KAVUL.
+    EXPECT_TRUE(d.keys.KeyDown(MainForm::kHintKey, false));
+    EXPECT_TRUE(d.run.Form().Hinted());
 }
 
 } // namespace

@@ -39,6 +39,10 @@ void ModalDialog::Release()
     }
     fonts_.clear();
     imageLists_.clear();
+    if (annotations_ != nullptr) {
+        annotations_->Release();
+        annotations_ = nullptr;
+    }
     if (icon_ != nullptr) {
         DestroyIcon(icon_);
         icon_ = nullptr;
@@ -85,6 +89,14 @@ INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
     switch (message) {
+    case WM_DESTROY:
+        // The names go with their controls.
+        for (HWND control : self->named_) {
+            MSAAPROPID name = PROPID_ACC_NAME;
+            self->annotations_->ClearHwndProps(control, DWORD(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+        }
+        self->named_.clear();
+        return FALSE;
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(dialog, &client);
@@ -157,6 +169,19 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
     fonts_.push_back(font);
     return font;
+}
+
+void ModalDialog::Name(HWND control, const std::wstring& name)
+{
+    if (annotations_ == nullptr &&
+        FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&annotations_)))) {
+        annotations_ = nullptr;
+        return;
+    }
+    if (SUCCEEDED(annotations_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str()))) {
+        named_.push_back(control);
+    }
 }
 
 void ModalDialog::MoveTo(ScreenPoint at)

@@ -25,12 +25,6 @@ main=$(windows_of_size 500x366 | head -n1)
 wait_until 30 "the splash to close by itself" no_window 200x150
 
 . "$(dirname "$0")/keyboard_games.sh"
-zoom_doubles
-play_drom_by_keys
-play_quarn_by_keys "$(dirname "$program")/b3.bmp"
-play_lopra_by_keys
-
-# The zoom is a setting of its own: 2x now, kept when the program ends.
-keys ctrl+plus
-wait_for_program 30 "the window at 2x" has_window 1000x732
+play_all_by_keys "$(dirname "$program")/b3.bmp"
+# The zoom is a setting of its own, kept when the program ends.
 grep -q '^zoom=2$' "$ini" || fail "the zoom is not stored: $(cat "$ini")"

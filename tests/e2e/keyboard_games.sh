@@ -158,3 +158,15 @@ play_lopra_by_keys() {
   done
   fail "LOPRA did not end by keys"
 }
+
+# play_all_by_keys PICTURE: the zoom checked, the three games played to their end by keys (PICTURE
+# is QUARN's b3.bmp), then the window left at 2x for the caller to find the zoom stored.
+play_all_by_keys() {
+  zoom_doubles
+  play_drom_by_keys
+  play_quarn_by_keys "$1"
+  play_lopra_by_keys
+  keys ctrl+plus
+  wait_for_program 30 "the window at 2x" has_window 1000x732
+  import -window root "$out/lopra-2x.png"
+}

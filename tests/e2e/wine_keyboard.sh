@@ -41,15 +41,8 @@ if has_window 300x110; then
 fi
 
 . "$(dirname "$0")/keyboard_games.sh"
-zoom_doubles
-play_drom_by_keys
-play_quarn_by_keys "$(dirname "$program")/b3.bmp"
-play_lopra_by_keys
-
-# The zoom is a setting of its own: 2x now, in the registry at once.
-keys ctrl+plus
-wait_for_program 30 "the window at 2x" has_window 1000x732
-import -window root "$out/lopra-2x.png"
+play_all_by_keys "$(dirname "$program")/b3.bmp"
+# The zoom is a setting of its own, in the registry at once.
 wine reg query "$key" /v zoom 2>/dev/null | tr -d '\r' | grep -q 'zoom *REG_SZ *2$' ||
   fail "the zoom is not stored: $(wine reg query "$key" 2>&1)"
 echo "Wine keyboard run passed; screenshots in $out"

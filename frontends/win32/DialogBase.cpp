@@ -39,10 +39,7 @@ void ModalDialog::Release()
     }
     fonts_.clear();
     imageLists_.clear();
-    if (annotations_ != nullptr) {
-        annotations_->Release();
-        annotations_ = nullptr;
-    }
+
     if (icon_ != nullptr) {
         DestroyIcon(icon_);
         icon_ = nullptr;
@@ -90,12 +87,7 @@ INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPA
     }
     switch (message) {
     case WM_DESTROY:
-        // The names go with their controls.
-        for (HWND control : self->named_) {
-            MSAAPROPID name = PROPID_ACC_NAME;
-            self->annotations_->ClearHwndProps(control, DWORD(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-        }
-        self->named_.clear();
+        self->names_.Clear(); // the names go with their controls
         return FALSE;
     case WM_ERASEBKGND: {
         RECT client;
@@ -171,18 +163,7 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
     return font;
 }
 
-void ModalDialog::Name(HWND control, const std::wstring& name)
-{
-    if (annotations_ == nullptr &&
-        FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&annotations_)))) {
-        annotations_ = nullptr;
-        return;
-    }
-    if (SUCCEEDED(annotations_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str()))) {
-        named_.push_back(control);
-    }
-}
+void ModalDialog::Name(HWND control, const std::wstring& name) { names_.Set(control, PROPID_ACC_NAME, name); }
 
 void ModalDialog::MoveTo(ScreenPoint at)
 {

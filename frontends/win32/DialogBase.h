@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Bitmap.h"
+#include "frontends/win32/Annotations.h"
 #include "frontends/win32/Glyphs.h"
 #include "shell/DialogPlacement.h"
 
@@ -81,8 +81,7 @@ private:
 
     std::vector<HFONT> fonts_;
     std::vector<HIMAGELIST> imageLists_;
-    IAccPropServices* annotations_ = nullptr;
-    std::vector<HWND> named_;
+    Annotations names_;
     HICON icon_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -185,6 +185,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(focus_ != nullptr && IsChild(window_, focus_) ? focus_ : window_);
         }
         return 0;
+    case WM_WINDOWPOSCHANGING: {
+        // Whatever asks for another size (a snap to half the screen, say) gets the zoom's.
+        LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
+        auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((place->flags & SWP_NOSIZE) == 0 && !IsIconic(window_)) {
+            SIZE outer = OuterSizeFor(kPlayWidth * scale_, (kToolBarHeight + kPlayHeight) * scale_, WindowDpi(window_));
+            place->cx = outer.cx;
+            place->cy = outer.cy;
+        }
+        return result;
+    }
     case WM_SIZING:
         SnapDrag(*reinterpret_cast<RECT*>(lParam), int(wParam));
         return TRUE;
@@ -210,6 +221,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Close();
         return 0;
     case WM_DESTROY:
+        board_.Clear();
         // Only a window that was on screen has a position worth keeping. A failed write is not
         // reported: the window is gone by then.
         if (shown_) {
@@ -592,6 +604,10 @@ bool MainWindow::OpenHomePage(const std::string& address)
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
     toolBar_->SetTexts(ToolButtonSpeechFor(texts, form_.State().Language), Widen(texts.TimeLabel));
+    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
+    board_.Clear();
+    board_.Set(window_, PROPID_ACC_NAME, Widen(words.playArea));
+    board_.Set(window_, PROPID_ACC_DESCRIPTION, Widen(words.playAreaKeys));
     if (texts.RulesShape) {
         tips_->SetText(window_, kRulesTip, Widen(*texts.RulesShape));
     }

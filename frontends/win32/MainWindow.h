@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SettingsStore.h"
+#include "frontends/win32/Annotations.h"
 #include "frontends/win32/Dialogs.h"
 #include "frontends/win32/Sound.h"
 #include "frontends/win32/ToolBar.h"
@@ -118,6 +119,7 @@ private:
     Bitmap composed_{kPlayWidth, kPlayHeight}; // the play area with the cursor over it
     HWND focus_ = nullptr; // where the keyboard was when the window was last deactivated
     std::unique_ptr<Tooltips> tips_;
+    Annotations board_; // what the play area is and how the keys play it
     std::unique_ptr<ToolBar> toolBar_;
     EffectPlayer effects_;
     MciMidiPlayer music_;

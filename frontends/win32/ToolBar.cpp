@@ -288,6 +288,7 @@ void ToolBar::SetDown(ToolId tool, bool down)
     if (buttons_[tool].down != down) {
         buttons_[tool].down = down;
         Redraw(ButtonRect(tool), false);
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, tool + 1);
     }
 }
 
@@ -296,6 +297,7 @@ void ToolBar::SetEnabled(ToolId tool, bool enabled)
     if (buttons_[tool].enabled != enabled) {
         buttons_[tool].enabled = enabled;
         Redraw(ButtonRect(tool), false);
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, tool + 1);
     }
 }
 
@@ -304,11 +306,18 @@ void ToolBar::SetTexts(const std::array<ToolButtonSpeech, kToolCount>& speech, c
     for (int tool = 0; tool < kToolCount; ++tool) {
         Button& b = buttons_[std::size_t(tool)];
         const ToolButtonSpeech& words = speech[std::size_t(tool)];
-        b.name = Widen(words.name);
-        b.tip = Widen(words.tip);
+        std::wstring name = Widen(words.name);
+        std::wstring tip = Widen(words.tip);
         b.shortcut = Widen(words.shortcut);
-        tips_.SetText(window_, UINT(tool), b.tip);
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, tool + 1);
+        tips_.SetText(window_, UINT(tool), tip);
+        if (name != b.name) {
+            b.name = std::move(name);
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, tool + 1);
+        }
+        if (tip != b.tip) {
+            b.tip = std::move(tip);
+            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, tool + 1);
+        }
     }
     if (label_ != label) {
         label_ = label;

@@ -59,7 +59,7 @@ bool KeyboardPlay::Shortcut(std::uint16_t key, bool ctrl)
     } else if (key == vk::kF1 && !ctrl) {
         form_.HelpBtnClick();
     } else if (key == MainForm::kHintKey && !ctrl) {
-        form_.FormKeyDown(key); // the hint, in every game
+        form_.ShowHint();
     } else {
         return false;
     }

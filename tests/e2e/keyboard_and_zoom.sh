@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program played without a mouse: the window at twice its size shows the very picture of
-# 1x with every pixel doubled; then a DROM, a QUARN and a LOPRA board are each played to their end
-# with the keyboard alone (the game switched through the tool bar's focus, the end dialogs answered
-# with Enter), and the zoom is remembered. Screenshots of a failed run stay in the output
-# directory.
+# 1x with every pixel doubled; H flashes a hint; then a DROM, a QUARN and a LOPRA board are each
+# played to their end with the keyboard alone (the game switched through the tool bar's focus, the
+# end dialogs answered with Enter), and the zoom is remembered. Screenshots of a failed run stay
+# in the output directory.
 #
 # usage: keyboard_and_zoom.sh PROGRAM OUTPUT_DIR
 set -euo pipefail

@@ -95,6 +95,19 @@ switch_to() {
   keys space Escape
 }
 
+# hint_flashes: H flashes a hint on the fresh board (once the solver has it, if it is that quick).
+hint_flashes() {
+  local hinted= _
+  grab unhinted 0 33 500 333
+  keys h
+  for _ in $(seq 1 30); do
+    grab hinted 0 33 500 333
+    same unhinted hinted || { hinted=1; break; }
+    sleep 0.1
+  done
+  [ -n "$hinted" ] || fail "H showed no hint"
+}
+
 # play_drom_by_keys: DROM, 6 x 9, two colours, the current game: Enter on every cell, row by row,
 # until the board is over.
 play_drom_by_keys() {
@@ -163,6 +176,7 @@ play_lopra_by_keys() {
 # is QUARN's b3.bmp), then the window left at 2x for the caller to find the zoom stored.
 play_all_by_keys() {
   zoom_doubles
+  hint_flashes
   play_drom_by_keys
   play_quarn_by_keys "$1"
   play_lopra_by_keys

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program from its zip under Wine, played without a mouse as on Linux: the window at
-# twice its size shows the very picture of 1x with every pixel doubled; a DROM, a QUARN and a
-# LOPRA board are each played to their end with the keyboard alone (the game switched through the
-# tool bar's focus, the end dialogs answered with Enter); the zoom is remembered in the registry.
+# twice its size shows the very picture of 1x with every pixel doubled; H flashes a hint; a DROM,
+# a QUARN and a LOPRA board are each played to their end with the keyboard alone (the game switched
+# through the tool bar's focus, the end dialogs answered with Enter); the zoom is remembered in
+# the registry.
 # Fresh Wine prefix, private X server with room for the window at 2x.
 #
 # usage: wine_keyboard.sh ZIP OUTPUT_DIR

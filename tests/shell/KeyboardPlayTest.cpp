@@ -167,9 +167,16 @@ TEST(KeyboardPlay, ShortcutsReachTheToolButtonsBeforeKavulAndKavulKeepsItsKeys)
     d.keys.KeyDown(vk::kF2, false);
     EXPECT_EQ(d.run.Session().Frontend().dialogs.back(), "TNewGameDlg");
     EXPECT_NE(d.run.Form().drom().Cells(), before);
-    // H asks for a hint in the games the cursor plays as well as in KAVUL.
-    EXPECT_TRUE(d.keys.KeyDown(MainForm::kHintKey, false));
-    EXPECT_TRUE(d.run.Form().Hinted());
+}
+
+TEST(KeyboardPlay, HShowsAHintInEveryGame)
+{
+    for (int game : {ModeKavul, ModeDrom, ModeQuarn, ModeLopra}) {
+        Keys k(game);
+        k.run.Form().WaitPar();
+        EXPECT_TRUE(k.keys.KeyDown(MainForm::kHintKey, false));
+        EXPECT_TRUE(k.run.Form().Hinted()) << "game " << game;
+    }
 }
 
 } // namespace

@@ -35,13 +35,15 @@ app_pid=$!
 wait_for_program 120 "the main window" has_window 500x366
 main=$(windows_of_size 500x366 | head -n1)
 wait_until 30 "the splash to close by itself" no_window 200x150
-# A machine without a MIDI device is told so once, in a notice that lets the game go on.
-if has_window 300x110; then
+
+. "$(dirname "$0")/keyboard_games.sh"
+# A machine without a MIDI device is told so once, after the splash, in a notice that lets the
+# game go on; it would take the keys.
+if wait_until_quiet 10 has_window 300x110; then
   xdotool mousemove --window "$(windows_of_size 300x110 | head -n1)" 150 87 click 1
   wait_until 30 "the notice to close" no_window 300x110
 fi
 
-. "$(dirname "$0")/keyboard_games.sh"
 play_all_by_keys "$(dirname "$program")/b3.bmp"
 # The zoom is a setting of its own, in the registry at once.
 wine reg query "$key" /v zoom 2>/dev/null | tr -d '\r' | grep -q 'zoom *REG_SZ *2$' ||

@@ -37,6 +37,7 @@ private:
     bool Command(int id, int code) override;
     void Paint(HDC dc) override;
     HBRUSH ControlColour(HDC dc, HWND control, UINT message) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     const HighscoreView* view_ = nullptr;
     std::int32_t language_ = 0;

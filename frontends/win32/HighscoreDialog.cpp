@@ -113,6 +113,32 @@ HBRUSH THighscoreDlg::ControlColour(HDC dc, HWND control, UINT message)
     return ModalDialog::ControlColour(dc, control, message);
 }
 
+bool THighscoreDlg::Other(UINT message, WPARAM, LPARAM lParam)
+{
+    // The check box's square is the system's at its own size; drawn here it comes at the scale,
+    // while the button keeps its state, keys and name.
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (message != WM_NOTIFY || header->hwndFrom != clear_ || header->code != NM_CUSTOMDRAW) {
+        return false;
+    }
+    auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(lParam);
+    LRESULT result = CDRF_DODEFAULT;
+    if (draw->dwDrawStage == CDDS_PREPAINT) {
+        RECT box = draw->rc;
+        UINT state = DFCS_BUTTONCHECK | DFCS_FLAT |
+                     (SendMessageW(clear_, BM_GETCHECK, 0, 0) == BST_CHECKED ? DFCS_CHECKED : 0) |
+                     ((draw->uItemState & CDIS_SELECTED) != 0 ? DFCS_PUSHED : 0);
+        DrawFrameControl(draw->hdc, &box, DFC_BUTTON, state);
+        if ((draw->uItemState & CDIS_FOCUS) != 0) {
+            InflateRect(&box, -S(2), -S(2));
+            DrawFocusRect(draw->hdc, &box);
+        }
+        result = CDRF_SKIPDEFAULT;
+    }
+    SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, result);
+    return true;
+}
+
 void THighscoreDlg::Paint(HDC dc)
 {
     PaintBackground(dc, kWidth, kHeight);

@@ -91,5 +91,7 @@ private:
 
 // A message with an OK button that stays up while the game goes on, and closes itself.
 void ShowNoticeWindow(HWND owner, int scale, const std::wstring& text);
+// The same as a modal error box: it returns once OK was pressed.
+void ShowErrorWindow(HWND owner, int scale, const std::wstring& text);
 
 } // namespace zp

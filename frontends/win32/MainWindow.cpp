@@ -558,7 +558,10 @@ void MainWindow::ShowAbout(std::int32_t language)
 
 void MainWindow::ShowError(const std::string& text)
 {
-    Modal([&] { return MessageBoxW(window_, Widen(text).c_str(), Widen(MainForm::kCaption).c_str(), MB_OK | MB_ICONERROR); });
+    Modal([&] {
+        ShowErrorWindow(window_, scale_, Widen(text));
+        return 0;
+    });
 }
 
 void MainWindow::ShowNotice(const std::string& text)

@@ -48,10 +48,8 @@ INT_PTR CALLBACK NoticeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         for (HWND control : {text, ok}) {
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(notice->font), FALSE);
         }
-        if (notice->modal) {
-            SetFocus(ok);
-        }
-        return FALSE; // a notice leaves the focus with the game
+        // An error box takes the focus to its OK button; a notice leaves it with the game.
+        return notice->modal ? TRUE : FALSE;
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

@@ -11,6 +11,19 @@ same() { # a b: not one pixel differs
   n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
   [ "${n%% *}" = "0" ]
 }
+# steady_grab name x y w h: as grab, once two grabs a moment apart agree. A window just back at
+# 1x keeps the corner of its 2x picture until it has painted itself again.
+steady_grab() {
+  local name=$1 i
+  shift
+  grab "$name" "$@"
+  for i in $(seq 1 20); do
+    sleep 0.2
+    grab "$name-again" "$@"
+    same "$name" "$name-again" && return 0
+    mv "$work/$name-again.png" "$work/$name.png"
+  done
+}
 
 # zoom_doubles: Ctrl+Plus doubles everything; the pictures are the 1x ones with each pixel
 # doubled. Back to 1x afterwards.
@@ -137,7 +150,7 @@ play_quarn_by_keys() {
   keys Down # shows the cursor
   import -window root "$out/quarn-cursor.png"
   for move in $(seq 1 80); do
-    grab quarn 0 33 500 333
+    steady_grab quarn 0 33 500 333
     convert "$work/quarn.png" -depth 8 "$work/quarn.ppm"
     plan=$(python3 "$(dirname "${BASH_SOURCE[0]}")/quarn_solver.py" "$1" 4 <"$work/quarn.ppm") ||
       fail "no way found to solve the QUARN board on the screen"

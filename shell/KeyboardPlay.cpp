@@ -212,17 +212,7 @@ std::optional<CursorMark> KeyboardPlay::Mark()
     return CursorMark{CellRect(Placed()), holding_};
 }
 
-void DrawCursorMark(Bitmap& target, const CursorMark& mark)
-{
-    const ZoneRect& r = mark.rect;
-    Pixel inner = mark.holding ? Rgb(255, 230, 0) : Rgb(255, 255, 255);
-    FrameRect(target, r.left, r.top, r.left + r.width, r.top + r.height, 1, kBlack);
-    FrameRect(target, r.left + 1, r.top + 1, r.left + r.width - 1, r.top + r.height - 1, 1, inner);
-    FrameRect(target, r.left + 2, r.top + 2, r.left + r.width - 2, r.top + r.height - 2, 1, inner);
-    FrameRect(target, r.left + 3, r.top + 3, r.left + r.width - 3, r.top + r.height - 3, 1, kBlack);
-}
-
-void ComposeWithMark(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark)
+void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark)
 {
     CopyRect(composed, part.left, part.top, part.Width(), part.Height(), box, part.left, part.top);
     if (mark) {
@@ -232,6 +222,16 @@ void ComposeWithMark(Bitmap& composed, const Bitmap& box, const PixelRect& part,
         }
     }
     composed.TakeDirty();
+}
+
+void DrawCursorMark(Bitmap& target, const CursorMark& mark)
+{
+    const ZoneRect& r = mark.rect;
+    Pixel inner = mark.holding ? Rgb(255, 230, 0) : Rgb(255, 255, 255);
+    FrameRect(target, r.left, r.top, r.left + r.width, r.top + r.height, 1, kBlack);
+    FrameRect(target, r.left + 1, r.top + 1, r.left + r.width - 1, r.top + r.height - 1, 1, inner);
+    FrameRect(target, r.left + 2, r.top + 2, r.left + r.width - 2, r.top + r.height - 2, 1, inner);
+    FrameRect(target, r.left + 3, r.top + 3, r.left + r.width - 3, r.top + r.height - 3, 1, kBlack);
 }
 
 } // namespace zp

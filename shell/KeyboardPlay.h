@@ -44,8 +44,7 @@ public:
     explicit KeyboardPlay(MainForm& form) : form_(form) {}
 
     // A key as the window saw it, before any control. True when it was used; false leaves it to
-    // the window (Shift+Tab and, outside QUARN, Tab move the focus). The shortcuts work in every
-    // game, H (the hint) included.
+    // the window (Shift+Tab and, outside QUARN, Tab move the focus).
     bool KeyDown(std::uint16_t key, bool ctrl, bool shift = false);
     // Any mouse press: the cursor hides until the next key.
     void MousePressed();
@@ -58,6 +57,7 @@ private:
         int column = -1, row = -1; // -1: not placed yet, the middle of the board when first shown
     };
 
+    bool Shortcut(std::uint16_t key, bool ctrl);
     bool CursorKey(std::uint16_t key);
     void Move(int dx, int dy);
     void Press();
@@ -79,12 +79,12 @@ private:
 // F1, F2, Ctrl+Z and H: the keys that do the same in every game, wherever the focus is.
 bool IsShortcut(std::uint16_t key, bool ctrl);
 
+// The part of the play area `box` as shown: copied into `composed` (of the same size), with the
+// cursor drawn over it where it reaches into the part.
+void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark);
+
 // Draws the mark onto a copy of the play area: a white frame inside a black one, yellow while a
 // plate is held, clear on every board's colours.
 void DrawCursorMark(Bitmap& target, const CursorMark& mark);
-
-// Copies the part of the play area `box` into `composed` (both the play area's size) and draws the
-// mark over it where the two meet.
-void ComposeWithMark(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark);
 
 } // namespace zp

@@ -1,7 +1,7 @@
 // The spoken names. The hints stay the program's playful ones; these say plainly what a control does.
 #include "texts/AccessibleTexts.h"
 
-#include <utility>
+#include "texts/MainTexts.h"
 
 namespace zp {
 namespace {
@@ -50,40 +50,27 @@ const AccessibleTexts kEnglish{
     .nameField = "Your name",
 };
 
-std::string_view HintOf(const MainTexts& hints, std::string_view button)
-{
-    const std::pair<std::string_view, std::string_view> all[] = {
-        {"MixBtn", hints.MixBtn},     {"OopsBtn", hints.OopsBtn},   {"SizeBtn", hints.SizeBtn},
-        {"soundbtn", hints.soundbtn}, {"MidiBtn", hints.MidiBtn},   {"HighScoreBtn", hints.HighScoreBtn},
-        {"ExitBtn", hints.ExitBtn},   {"KavulBtn", hints.KavulBtn}, {"DrommBtn", hints.DrommBtn},
-        {"QuarnBtn", hints.QuarnBtn}, {"LopraBtn", hints.LopraBtn}, {"TongueBtn", hints.TongueBtn},
-        {"HelpBtn", hints.HelpBtn},   {"InfoBtn", hints.InfoBtn},   {"ZinkyBtn", hints.ZinkyBtn},
-    };
-    for (const auto& [name, hint] : all) {
-        if (name == button) {
-            return hint;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language) { return IsGerman(language) ? kGerman : kEnglish; }
 
-std::array<ToolButtonLabel, 15> ToolButtonLabels(const MainTexts& hints, std::int32_t language)
+std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std::int32_t language)
 {
+    // The hints in the order of the buttons.
+    const std::string_view hints[15] = {texts.MixBtn,    texts.OopsBtn,  texts.SizeBtn,   texts.soundbtn, texts.MidiBtn,
+                                        texts.HighScoreBtn, texts.ExitBtn, texts.KavulBtn, texts.DrommBtn, texts.QuarnBtn,
+                                        texts.LopraBtn,  texts.TongueBtn, texts.HelpBtn,  texts.InfoBtn,  texts.ZinkyBtn};
     const AccessibleTexts& words = AccessibleTextsFor(language);
-    std::array<ToolButtonLabel, 15> labels;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    std::array<ToolButtonSpeech, 15> speech;
+    for (std::size_t i = 0; i < speech.size(); ++i) {
         const ToolButtonWords& w = words.buttons[i];
-        std::string tip(HintOf(hints, w.button));
+        std::string tip(hints[i]);
         if (!w.shortcut.empty()) {
-            tip.append(" (").append(w.shortcut).append(")");
+            tip += " (" + std::string(w.shortcut) + ")";
         }
-        labels[i] = {w.button, w.name, std::move(tip)};
+        speech[i] = {w.button, std::string(w.name), std::move(tip), w.shortcut};
     }
-    return labels;
+    return speech;
 }
 
 std::string SpokenScore(std::string_view label, std::int32_t score)

@@ -27,14 +27,17 @@ struct AccessibleTexts {
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language);
 
-// A tool button as every front end presents it: the plain name a screen reader says, and the hint
-// with its key in brackets ("... (F2)"), which is the tooltip and the spoken description.
-struct ToolButtonLabel {
-    const char* button;
-    std::string_view name;
+// What a tool button says: its plain name, and its hint, which ends with its key, if it has one,
+// as the tooltip shows it and a screen reader reads it as the description.
+struct ToolButtonSpeech {
+    const char* button; // the control's object name, e.g. "MixBtn"
+    std::string name;
     std::string tip;
+    std::string_view shortcut; // its key, or empty
 };
-std::array<ToolButtonLabel, 15> ToolButtonLabels(const MainTexts& hints, std::int32_t language);
+
+// Every tool button in the tool bar's order (that of AccessibleTexts::buttons).
+std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std::int32_t language);
 
 // The score display as read out: "Score: 120".
 std::string SpokenScore(std::string_view label, std::int32_t score);

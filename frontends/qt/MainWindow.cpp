@@ -263,12 +263,13 @@ void MainWindow::Refresh()
         musicButton_->setEnabled(form_.MusicEnabled());
     }
     ShowChanges(false);
-    playArea_->SetCursorMark(keyboard_.Mark());
 }
 
 void MainWindow::ShowChanges(bool now)
 {
     // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    // The keyboard cursor too, as the move left it (a plate let go) before an end message comes.
+    playArea_->SetCursorMark(keyboard_.Mark());
     ShellState& s = form_.State();
     PixelRect box = s.box.TakeDirty();
     bool tools = !s.scorebox.TakeDirty().Empty();
@@ -555,12 +556,12 @@ bool MainWindow::OpenHomePage(const std::string& address)
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
     auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
-    // A screen reader hears a plain name, then the hint, which names the button's key.
-    for (const ToolButtonLabel& label : ToolButtonLabels(texts, form_.State().Language)) {
-        if (QToolButton* b = Button(label.button)) {
-            b->setAccessibleName(text(label.name));
-            b->setToolTip(text(label.tip));
-            b->setAccessibleDescription(text(label.tip));
+    // The hint names the button's key; a screen reader hears a plain name, then the hint.
+    for (const ToolButtonSpeech& speech : ToolButtonSpeechFor(texts, form_.State().Language)) {
+        if (QToolButton* b = Button(speech.button)) {
+            b->setAccessibleName(text(speech.name));
+            b->setToolTip(text(speech.tip));
+            b->setAccessibleDescription(text(speech.tip));
         }
     }
     const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);

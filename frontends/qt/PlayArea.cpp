@@ -60,8 +60,8 @@ void PlayArea::paintEvent(QPaintEvent* event)
     QRect source(int(std::floor(double(logical.left()) / zoom_)) - 1, int(std::floor(double(logical.top()) / zoom_)) - 1,
                  logical.width() / zoom_ + 3, logical.height() / zoom_ + 3);
     source &= QRect(0, 0, kPlayWidth, kPlayHeight);
-    ComposeWithMark(composed_, form_.State().box,
-                    {source.left(), source.top(), source.right() + 1, source.bottom() + 1}, mark_);
+    ComposePlayArea(composed_, form_.State().box, {source.left(), source.top(), source.right() + 1, source.bottom() + 1},
+                    mark_);
 
     qreal ratio = devicePixelRatioF();
     QImage part = ScaleByArea(ImageView(composed_), source, zoom_ * ratio);

@@ -125,7 +125,7 @@ void WebFrontend::ShowChanges()
     }
     PixelRect part = s.box.TakeDirty();
     if (!part.Empty()) {
-        ComposeWithMark(composed_, s.box, part, mark);
+        ComposePlayArea(composed_, s.box, part, mark);
         zpShow(PlayArea, composed_.Row(0), composed_.Width(), part.left, part.top, part.Width(), part.Height());
     }
     for (auto [surface, bitmap] : {std::pair{ScoreDigits, &s.scorebox}, std::pair{TimeBar, &s.timeBar}}) {
@@ -239,8 +239,8 @@ void WebFrontend::ApplyTexts(const MainTexts& texts)
     // name and keys, and the language's code.
     std::int32_t language = form_.State().Language;
     std::string lines;
-    for (const ToolButtonLabel& label : ToolButtonLabels(texts, language)) {
-        lines += Lines({label.button, label.name, label.tip}) + "\n";
+    for (const ToolButtonSpeech& speech : ToolButtonSpeechFor(texts, language)) {
+        lines += Lines({speech.button, speech.name, speech.tip}) + "\n";
     }
     const AccessibleTexts& words = AccessibleTextsFor(language);
     lines += Lines({texts.TimeLabel, texts.dromshape, texts.RulesShape.value_or(std::string_view()), words.playArea,

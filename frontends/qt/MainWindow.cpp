@@ -224,10 +224,7 @@ void MainWindow::Tick()
     sinceTick_.start();
     Refresh();
     if (timer_.interval() != MainForm::kTickMs) {
-        snap_.setSingleShot(true);
-    snap_.setInterval(kSnapDelayMs);
-    connect(&snap_, &QTimer::timeout, this, &MainWindow::Snap);
-    timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
+        timer_.setInterval(MainForm::kTickMs); // the first tick after a wake came early to keep the beat
     }
     // Twenty wake-ups a second that change nothing would keep a core from its sleep.
     if (form_.TickOnlyCounts() && QApplication::activeModalWidget() == nullptr) {

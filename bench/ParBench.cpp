@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/BeamSearch.h"
@@ -26,6 +29,7 @@ namespace {
 
 struct Row {
     std::int32_t par, greedy, random;
+    std::optional<std::int32_t> optimum;
     double ms;    // wall time
     double cpuMs; // the thread's own processor time: what the par costs on a machine not shared
 };
@@ -68,6 +72,70 @@ std::int32_t BestRandomPlayout(Rules& rules, const typename Rules::Position& roo
     return best;
 }
 
+// The best score a DROM field allows: every line of play, each field met again looked up. Gives up
+// (none) beyond `limit` distinct fields, which only the fields with two colours stay within.
+class DromOptimum {
+public:
+    DromOptimum(const Difficulty& difficulty, std::int64_t limit) : rules_(difficulty), limit_(limit) {}
+
+    std::optional<std::int32_t> Of(DromRules::Position root)
+    {
+        // A high score to start from keeps the penalty at the end from being cut off at zero, so
+        // that what a field still gains does not depend on the score that led to it.
+        const std::int32_t start = root.score;
+        root.score = 1 << 24;
+        std::optional<std::int32_t> gain = Gain(root);
+        if (!gain) {
+            return std::nullopt;
+        }
+        return std::max(0, start + *gain);
+    }
+
+private:
+    struct FieldHash {
+        std::size_t operator()(const DromField& f) const
+        {
+            std::uint64_t h = 1469598103934665603ull;
+            for (std::uint8_t v : f.cells) {
+                h = (h ^ v) * 1099511628211ull;
+            }
+            return std::size_t(h);
+        }
+    };
+
+    std::optional<std::int32_t> Gain(const DromRules::Position& p)
+    {
+        if (auto known = gains_.find(p.cells); known != gains_.end()) {
+            return known->second;
+        }
+        if (std::int64_t(gains_.size()) >= limit_) {
+            return std::nullopt;
+        }
+        std::vector<DromRules::Move> moves;
+        rules_.Moves(p, moves);
+        std::optional<std::int32_t> best;
+        for (const DromRules::Move& m : moves) {
+            DromRules::Position next;
+            if (!rules_.Play(p, m, next)) {
+                continue;
+            }
+            std::optional<std::int32_t> after = next.over ? 0 : Gain(next);
+            if (!after) {
+                return std::nullopt;
+            }
+            best = std::max(best.value_or(*after + next.score - p.score), *after + next.score - p.score);
+        }
+        gains_[p.cells] = best.value_or(0);
+        return best.value_or(0);
+    }
+
+    DromRules rules_;
+    std::int64_t limit_;
+    std::unordered_map<DromField, std::int32_t, FieldHash> gains_;
+};
+
+constexpr std::int64_t kOptimumFieldLimit = 1000000;
+
 template <typename Game, typename Rules, typename Solve>
 Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed, std::int64_t given, Solve solve)
 {
@@ -90,7 +158,13 @@ Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed,
     typename Rules::Position root = Rules::Of(game, state);
     std::int32_t greedy = BeamSearch<Rules>(rules, budget, 1).Greedy(root).score;
     std::int32_t random = BestRandomPlayout(rules, root, seed);
-    return {line.par, greedy, random, ms, cpuMs};
+    std::optional<std::int32_t> optimum;
+    if constexpr (std::is_same_v<Rules, DromRules>) {
+        if (difficulty.gcmode == 2) { // with more colours the fields are far too many
+            optimum = DromOptimum(difficulty, kOptimumFieldLimit).Of(root);
+        }
+    }
+    return {line.par, greedy, random, optimum, ms, cpuMs};
 }
 
 double Median(std::vector<double> v)
@@ -137,8 +211,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::vector<double> par, greedy, random, ms, cpu;
+    std::vector<double> par, greedy, random, ms, cpu, optimum;
     int belowGreedy = 0;
+    int parIsOptimum = 0;
     for (const Row& r : rows) {
         par.push_back(r.par);
         greedy.push_back(r.greedy);
@@ -146,15 +221,27 @@ int main(int argc, char** argv)
         ms.push_back(r.ms);
         cpu.push_back(r.cpuMs);
         belowGreedy += r.par < r.greedy ? 1 : 0;
+        if (r.optimum) {
+            optimum.push_back(*r.optimum);
+            parIsOptimum += r.par == *r.optimum ? 1 : 0;
+        }
+    }
+    // The optimum only where it is known on every board.
+    std::string optimumJson = "null";
+    if (optimum.size() == rows.size()) {
+        char text[96];
+        std::snprintf(text, sizeof text, "{\"median\": %.1f, \"parIsOptimum\": %d}", Median(optimum), parIsOptimum);
+        optimumJson = text;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"parMedian\": %.1f, "
                 "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
-                "\"msMedian\": %.1f, \"msMax\": %.1f, \"cpuMsMedian\": %.1f, \"cpuMsMax\": %.1f, \"maxRssKiB\": %ld}\n",
+                "\"msMedian\": %.1f, \"msMax\": %.1f, \"cpuMsMedian\": %.1f, \"cpuMsMax\": %.1f, \"maxRssKiB\": %ld, "
+                "\"optimum\": %s}\n",
                 game.c_str(), level, boards, Median(par), Median(greedy),
                 Median(random), Median(greedy) > 0 ? Median(par) / Median(greedy) : 0.0, belowGreedy, Median(ms),
                 *std::max_element(ms.begin(), ms.end()), Median(cpu), *std::max_element(cpu.begin(), cpu.end()),
-                usage.ru_maxrss);
+                usage.ru_maxrss, optimumJson.c_str());
     return 0;
 }

@@ -2,7 +2,8 @@
 # The solvers on 200 seeded boards of every game and difficulty: par against the greedy player and
 # the best of 100 random playouts, the time a par takes (median and worst; the solving thread's own
 # processor time, which a shared machine does not inflate, and the wall time) and the process's
-# peak memory. Prints a Markdown table; runs one difficulty at a time (a few minutes in all).
+# peak memory, and for DROM with two colours the true optimum by exhaustive search. Prints a
+# Markdown table; runs one difficulty at a time (a few minutes in all).
 #
 #   bench/par-bench.sh [BOARDS [BUDGET]]     BUDGET: expansions for every game instead of its own
 set -euo pipefail
@@ -25,17 +26,19 @@ runs=(
 )
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "| game | level | par median | greedy median | random-100 median | par / greedy | boards below greedy | CPU ms median | CPU ms max | wall ms median | wall ms max | peak RSS MiB |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| game | level | par median | greedy median | random-100 median | par / greedy | boards below greedy | CPU ms median | CPU ms max | wall ms median | wall ms max | peak RSS MiB | optimum median (par = optimum) |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for run in "${runs[@]}"; do
   read -r game level <<<"$run"
   line=$("$bench" "$game" "$level" "$boards" $budget)
   python3 - "$line" <<'PY'
 import json, sys
 r = json.loads(sys.argv[1])
+o = r['optimum']
+optimum = f"{o['median']:.0f} ({o['parIsOptimum']} of {r['boards']})" if o else "–"
 print(f"| {r['game'].upper()} | {r['level']} | {r['parMedian']:.0f} | {r['greedyMedian']:.0f} | {r['randomMedian']:.0f} | "
       f"{r['parOverGreedy']:.2f} | {r['belowGreedy']} | {r['cpuMsMedian']:.0f} | {r['cpuMsMax']:.0f} | "
-      f"{r['msMedian']:.0f} | {r['msMax']:.0f} | {r['maxRssKiB'] / 1024:.1f} |")
+      f"{r['msMedian']:.0f} | {r['msMax']:.0f} | {r['maxRssKiB'] / 1024:.1f} | {optimum} |")
 PY
 done
 echo

@@ -285,7 +285,7 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         }
         out += j.EndObject().Text() + '\n';
     } else if (command == "hint" && words.size() == 1) {
-        out += HintJson(form_.ShowHint()) + '\n';
+        out += HintJson(form_.WaitHint()) + '\n';
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

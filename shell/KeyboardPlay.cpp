@@ -58,6 +58,8 @@ bool KeyboardPlay::Shortcut(std::uint16_t key, bool ctrl)
         form_.OopsBtnClick();
     } else if (key == vk::kF1 && !ctrl) {
         form_.HelpBtnClick();
+    } else if (key == MainForm::kHintKey && !ctrl) {
+        form_.ShowHint();
     } else {
         return false;
     }

@@ -1,5 +1,6 @@
-// Playing without a mouse: the tool buttons' shortcuts, and a cursor over the boards of DROM,
-// QUARN and LOPRA whose presses are the very presses a left click makes. KAVUL keeps its own keys.
+// Playing without a mouse: the tool buttons' shortcuts and the hint key, and a cursor over the
+// boards of DROM, QUARN and LOPRA whose presses are the very presses a left click makes. KAVUL
+// keeps its own keys.
 // Every front end hands its keys here first and draws the cursor it reports.
 #pragma once
 

@@ -295,6 +295,9 @@ void MainForm::TimerTimer()
     if (parAwaited_) {
         ShowParIfReady();
     }
+    if (askedHint_) {
+        PursueHint(false);
+    }
     state_.TickCounter = (state_.TickCounter + 1) % 10;
     if (state_.TickCounter == 0) {
         state_.TimeFactor = 1.0f;
@@ -309,7 +312,7 @@ void MainForm::TimerTimer()
 bool MainForm::TickOnlyCounts() const
 {
     return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn) &&
-           flashTicks_ == 0 && !parAwaited_;
+           flashTicks_ == 0 && !parAwaited_ && !askedHint_;
 }
 
 void MainForm::PassCountingTicks(std::int64_t ticks)
@@ -344,46 +347,83 @@ void MainForm::BoardDealt()
     hintCursor_[mode] = 0;
 }
 
-std::optional<HintMove> MainForm::NextMove()
-{
-    std::uint8_t mode = state_.GameMode;
-    if (mode >= kGameCount || state_.State() == Solved || state_.State() == NoMoves) {
-        return std::nullopt;
-    }
-    std::uint64_t here = CurrentFingerprint(Games(), state_, mode);
-    if (const SolvedLine* line = par_.Line(mode)) {
-        const std::vector<std::uint64_t>& boards = line->fingerprints;
-        std::size_t& cursor = hintCursor_[mode];
-        std::size_t at = cursor < boards.size() && boards[cursor] == here
-                             ? cursor
-                             : std::size_t(std::find(boards.begin(), boards.end(), here) - boards.begin());
-        if (at < boards.size()) {
-            cursor = at + 1;
-            return line->moves[at];
-        }
-    }
-    // The player has left the par line: a search from where the board stands now.
-    SolvedLine fresh = SolveCurrentBoard(Games(), state_, mode)(nullptr);
-    if (fresh.moves.empty()) {
-        return std::nullopt;
-    }
-    return fresh.moves.front();
-}
-
-std::optional<HintMove> MainForm::ShowHint()
+bool MainForm::AskHint()
 {
     EndFlash();
-    std::optional<HintMove> move = NextMove();
-    if (!move) {
+    askedHint_.reset();
+    std::uint8_t mode = state_.GameMode;
+    if (mode >= kGameCount || state_.State() == Solved || state_.State() == NoMoves) {
+        return false;
+    }
+    askedHint_ = AskedHint{mode, CurrentFingerprint(Games(), state_, mode), false};
+    return true;
+}
+
+void MainForm::ShowHint()
+{
+    if (AskHint()) {
+        PursueHint(false);
+    }
+}
+
+std::optional<HintMove> MainForm::WaitHint()
+{
+    return AskHint() ? PursueHint(true) : std::nullopt;
+}
+
+std::optional<HintMove> MainForm::PursueHint(bool wait)
+{
+    if (!askedHint_) {
         return std::nullopt;
     }
+    AskedHint& asked = *askedHint_;
+    const std::uint8_t mode = asked.mode;
+    if (state_.GameMode != mode || state_.State() == Solved || state_.State() == NoMoves ||
+        CurrentFingerprint(Games(), state_, mode) != asked.position) {
+        askedHint_.reset(); // the board has moved on: that hint is no use now
+        return std::nullopt;
+    }
+    if (!asked.searching) {
+        if (!wait && !par_.Ready(mode)) {
+            return std::nullopt;
+        }
+        const SolvedLine* line = par_.Line(mode);
+        const std::vector<std::uint64_t>& boards = line->fingerprints;
+        std::size_t& cursor = hintCursor_[mode];
+        std::size_t at = cursor < boards.size() && boards[cursor] == asked.position
+                             ? cursor
+                             : std::size_t(std::find(boards.begin(), boards.end(), asked.position) - boards.begin());
+        if (at < boards.size()) {
+            cursor = at + 1;
+            HintMove move = line->moves[at];
+            Flash(move);
+            return move;
+        }
+        // The player has left the par line: a search from where the board stands now.
+        par_.AskFrom(mode, asked.position, SolveCurrentBoard(Games(), state_, mode));
+        asked.searching = true;
+    }
+    std::optional<SolvedLine> answer = par_.Answer(mode, asked.position, wait);
+    if (!answer) {
+        return std::nullopt;
+    }
+    askedHint_.reset();
+    if (answer->moves.empty()) {
+        return std::nullopt;
+    }
+    Flash(answer->moves.front());
+    return answer->moves.front();
+}
+
+void MainForm::Flash(const HintMove& move)
+{
+    askedHint_.reset();
     hinted_[state_.GameMode] = true;
     scoreboxPaint();
-    flash_ = move->marks;
+    flash_ = move.marks;
     InvertRects(state_.box, flash_);
     flashInverted_ = true;
     flashTicks_ = kFlashTicks;
-    return move;
 }
 
 void MainForm::EndFlash()

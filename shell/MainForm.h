@@ -75,8 +75,12 @@ public:
     // Every key press; H asks for a hint before any game sees the key.
     void FormKeyDown(std::uint16_t key);
     // The hint: the next move of the current board flashes for a second, and the board, now
-    // hinted, stays out of the high-score table. Returns the move shown, none when no move is left.
-    std::optional<HintMove> ShowHint();
+    // hinted, stays out of the high-score table. When the move still has to be searched for, it
+    // flashes once the solver has it (the timer looks), unless the board has changed meanwhile;
+    // the window never waits.
+    void ShowHint();
+    // The same, waiting for the move: the move shown, none when no move is left.
+    std::optional<HintMove> WaitHint();
     // The par of the current board, waiting for it if it is still being worked out; once the
     // board has ended it shows in the side panel.
     std::optional<std::int32_t> WaitPar();
@@ -152,7 +156,13 @@ private:
     // A new board of the current game: its par is worked out from now on.
     void BoardDealt();
     GameSet Games() const { return {kavul_, drom_, quarn_, lopra_}; }
-    std::optional<HintMove> NextMove();
+    // Notes the current board as the one a hint is asked for; false when it has ended.
+    bool AskHint();
+    // Takes the asked-for hint as far as the solver allows now (all the way with `wait`) and
+    // flashes it once its move is known. The move shown, none while it is still searched for or
+    // when there is none.
+    std::optional<HintMove> PursueHint(bool wait);
+    void Flash(const HintMove& move);
     // The par plate, when the current board has ended and its par is known.
     void ShowParIfReady();
     // Puts the flashing cells back as they were, before anything else draws there.
@@ -191,6 +201,14 @@ private:
     std::array<bool, kGameCount> hinted_{};
     // Where on its par line each game's board stood at the last hint.
     std::array<std::size_t, kGameCount> hintCursor_{};
+    // A hint asked for and not shown yet: the board it is for, and whether the solver is
+    // searching from there (else it waits for the par line).
+    struct AskedHint {
+        std::uint8_t mode = 0;
+        std::uint64_t position = 0;
+        bool searching = false;
+    };
+    std::optional<AskedHint> askedHint_;
     // An ended board whose par is still being worked out: the timer shows it once known.
     bool parAwaited_ = false;
     std::vector<PixelRect> flash_;

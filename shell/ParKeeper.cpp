@@ -1,17 +1,20 @@
-// One worker thread takes the newest waiting solve of any game; a newer deal of the same game
-// stops the solve under way, whose answer nobody wants any more.
+// One worker thread answers the waiting question first (a player is waiting for that hint), then
+// takes the newest waiting solve of any game; a newer deal of the same game, or a newer question,
+// stops the job under way, whose answer nobody wants any more.
 #include "shell/ParKeeper.h"
 
 namespace zp {
 namespace {
 
 // A browser build without shared memory has no threads: there the par is worked out when it is
-// first asked for, at the end of the board or at a hint.
+// first asked for, at the end of the board or at a hint, and a question is answered at once.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 constexpr bool kWorkerThread = false;
 #else
 constexpr bool kWorkerThread = true;
 #endif
+
+const std::atomic<bool> kNeverStop{false};
 
 } // namespace
 
@@ -62,11 +65,55 @@ const SolvedLine* ParKeeper::Line(std::uint8_t mode)
     if (!kWorkerThread && slot.job) {
         SolveJob job = std::move(slot.job);
         slot.job = nullptr;
-        const std::atomic<bool> never{false};
-        slot.line = job(&never);
+        slot.line = job(&kNeverStop);
     }
     changed_.wait(lock, [&] { return slot.line.has_value(); });
     return &*slot.line;
+}
+
+void ParKeeper::AskFrom(std::uint8_t mode, std::uint64_t position, SolveJob job)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (question_ && !question_->job && !question_->answer) {
+            stopRunning_ = true; // the earlier question is being answered
+        }
+        question_ = Question{mode, position, std::move(job), std::nullopt};
+        if (!kWorkerThread) {
+            question_->answer = question_->job(&kNeverStop);
+            question_->job = nullptr;
+            return;
+        }
+        if (runningMode_ >= 0) {
+            stopRunning_ = true; // a par of another game: the worker comes back to it afterwards
+        }
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { Work(); });
+        }
+    }
+    changed_.notify_all();
+}
+
+std::optional<SolvedLine> ParKeeper::Answer(std::uint8_t mode, std::uint64_t position, bool wait)
+{
+    std::unique_lock lock(mutex_);
+    auto asked = [&] { return question_ && question_->mode == mode && question_->position == position; };
+    if (wait) {
+        changed_.wait(lock, [&] { return !asked() || question_->answer.has_value(); });
+    }
+    if (!asked() || !question_->answer) {
+        return std::nullopt;
+    }
+    return question_->answer;
+}
+
+bool ParKeeper::RunUnlocked(std::unique_lock<std::mutex>& lock, const SolveJob& job, SolvedLine& result)
+{
+    stopRunning_ = false;
+    lock.unlock();
+    result = job(&stopRunning_);
+    lock.lock();
+    return !stopRunning_ && !quit_;
 }
 
 void ParKeeper::Work()
@@ -74,7 +121,7 @@ void ParKeeper::Work()
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] {
-            if (quit_) {
+            if (quit_ || (question_ && question_->job)) {
                 return true;
             }
             for (const Slot& s : slots_) {
@@ -87,6 +134,18 @@ void ParKeeper::Work()
         if (quit_) {
             return;
         }
+        if (question_ && question_->job) {
+            SolveJob job = std::move(question_->job);
+            question_->job = nullptr;
+            const std::uint64_t position = question_->position;
+            SolvedLine answer;
+            bool finished = RunUnlocked(lock, job, answer);
+            if (finished && question_ && question_->position == position && !question_->job) {
+                question_->answer = std::move(answer);
+            }
+            changed_.notify_all();
+            continue;
+        }
         for (int mode = 0; mode < kGameCount; ++mode) {
             Slot& slot = slots_[std::size_t(mode)];
             if (!slot.job) {
@@ -95,19 +154,17 @@ void ParKeeper::Work()
             SolveJob job = std::move(slot.job);
             slot.job = nullptr;
             runningMode_ = mode;
-            runningDeal_ = slot.deal;
-            stopRunning_ = false;
-            lock.unlock();
-            SolvedLine line = job(&stopRunning_);
-            lock.lock();
+            const std::uint64_t deal = slot.deal;
+            SolvedLine line;
+            bool finished = RunUnlocked(lock, job, line);
             runningMode_ = -1;
-            if (!stopRunning_ && slot.deal == runningDeal_) {
+            if (finished && slot.deal == deal) {
                 slot.line = std::move(line);
+            } else if (!slot.job && slot.deal == deal) {
+                slot.job = std::move(job); // stopped for a question: solved again afterwards
             }
             changed_.notify_all();
-            if (quit_) {
-                return;
-            }
+            break; // a question may be waiting now
         }
     }
 }

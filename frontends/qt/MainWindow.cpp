@@ -426,6 +426,7 @@ void MainWindow::SetZoom(int zoom)
         return;
     }
     zoom_ = zoom;
+    SetWindowZoom(*this, zoom);
     toolPanel_->setGeometry(0, 0, kPlayWidth * zoom, kToolBarHeight * zoom);
     toolPanel_->setLineWidth(zoom);
     for (ToolButton* button : toolPanel_->findChildren<ToolButton*>()) {

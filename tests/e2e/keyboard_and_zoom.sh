@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program played without a mouse: the window at twice its size shows the very picture of
-# 1x with every pixel doubled; then a DROM, a QUARN and a LOPRA board are each played to their end
-# with the keyboard alone (the game switched through the tool bar's focus, the end dialogs answered
-# with Enter), and the zoom is remembered. Screenshots of a failed run stay in the output
-# directory.
+# 1x with every pixel doubled; H flashes a hint; then a DROM, a QUARN and a LOPRA board are each
+# played to their end with the keyboard alone (the game switched through the tool bar's focus, the
+# end dialogs answered with Enter), and the zoom is remembered. Screenshots of a failed run stay
+# in the output directory.
 #
 # usage: keyboard_and_zoom.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -112,6 +112,17 @@ switch_to() {
   import -window root "$out/switch-$1.png"
   keys space Escape
 }
+
+# H flashes a hint on the fresh DROM board (once the solver has it, if it is that quick).
+grab unhinted 0 33 500 333
+keys h
+hinted=
+for _ in $(seq 1 30); do
+  grab hinted 0 33 500 333
+  same unhinted hinted || { hinted=1; break; }
+  sleep 0.1
+done
+[ -n "$hinted" ] || fail "H showed no hint"
 
 # DROM, 6 x 9, two colours: Enter on every cell, row by row, until the board is over.
 keys Down # the first key shows the cursor

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +13,7 @@
 #include <memory>
 
 #include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/dialogs/MessageDialogs.h"
 #include "frontends/qt/dialogs/Splash.h"
 #include "frontends/qt/dialogs/TongueDlg.h"
@@ -237,6 +241,27 @@ TEST_F(DialogTest, SplashClosesAtAClickOrByItsTimer)
     TSplash waited(&main, 20);
     waited.Execute();
     EXPECT_FALSE(waited.isVisible());
+}
+
+TEST(DialogZoom, CheckBoxesAndTheLetteringOfLaidOutWindowsGrowWithTheZoom)
+{
+    QWidget placed;
+    auto* box = new QCheckBox(&placed);
+    box->setGeometry(10, 10, 13, 13);
+    const int indicator = placed.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+    for (int zoom : {3, 1}) {
+        ZoomDialog(placed, zoom);
+        EXPECT_EQ(box->geometry(), QRect(10 * zoom, 10 * zoom, 13 * zoom, 13 * zoom));
+        EXPECT_EQ(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), indicator * zoom)
+            << "the box the check mark is drawn in";
+    }
+
+    QMessageBox message(QMessageBox::Information, "Zinky Plok", "text");
+    const qreal points = message.font().pointSizeF();
+    ZoomDialog(message, 2);
+    EXPECT_EQ(message.font().pointSizeF(), 2 * points);
+    ZoomDialog(message, 1);
+    EXPECT_EQ(message.font().pointSizeF(), points);
 }
 
 } // namespace

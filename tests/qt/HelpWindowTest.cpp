@@ -6,8 +6,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/dialogs/HelpWindow.h"
 #include "texts/DialogTexts.h"
 
@@ -72,6 +76,39 @@ TEST(HelpWindow, OpensAtTheTopicWithoutWaitingAndShowsTheToolBarGlyphs)
 
     QVariant glyph = help.Browser()->loadResource(QTextDocument::ImageResource, QUrl("glyph:mix.png"));
     EXPECT_EQ(glyph.value<QImage>().size(), QSize(18, 18));
+}
+
+// The largest lettering of the open document, in pixels.
+int LargestLettering(const QTextDocument& document)
+{
+    int largest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            largest = std::max(largest, it.fragment().charFormat().font().pixelSize());
+        }
+    }
+    return largest;
+}
+
+TEST(HelpWindow, ComesAtTheMainWindowsZoomLetteringAndGlyphsAlike)
+{
+    QWidget main;
+    main.show();
+    THelpWindow help(&main);
+    help.Open(kHelpFile, "The_game");
+    QApplication::processEvents();
+    const int letteringAt1x = LargestLettering(*help.Browser()->document());
+    ASSERT_GT(letteringAt1x, 0) << "the help gives its lettering in pixels";
+    const QSize placedAt1x = help.size();
+
+    help.close();
+    SetWindowZoom(main, 2);
+    help.Open(kHelpFile, "The_game");
+    QApplication::processEvents();
+    EXPECT_EQ(LargestLettering(*help.Browser()->document()), 2 * letteringAt1x);
+    QVariant glyph = help.Browser()->loadResource(QTextDocument::ImageResource, QUrl("glyph:mix.png"));
+    EXPECT_EQ(glyph.value<QImage>().size(), QSize(36, 36));
+    EXPECT_GT(help.width(), placedAt1x.width()) << "a wider window for the larger lettering";
 }
 
 TEST(HelpWindow, OpensBesideTheMainWindowOnItsScreen)

@@ -169,5 +169,15 @@ TEST(KeyboardPlay, ShortcutsReachTheToolButtonsBeforeKavulAndKavulKeepsItsKeys)
     EXPECT_NE(d.run.Form().drom().Cells(), before);
 }
 
+TEST(KeyboardPlay, HShowsAHintInEveryGame)
+{
+    for (int game : {ModeKavul, ModeDrom, ModeQuarn, ModeLopra}) {
+        Keys k(game);
+        k.run.Form().WaitPar();
+        EXPECT_TRUE(k.keys.KeyDown(MainForm::kHintKey, false));
+        EXPECT_TRUE(k.run.Form().Hinted()) << "game " << game;
+    }
+}
+
 } // namespace
 } // namespace zp

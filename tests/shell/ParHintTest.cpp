@@ -54,7 +54,7 @@ TEST(ParAndHints, FollowingTheHintsFromAFreshBoardScoresExactlyThePar)
         std::optional<std::int32_t> par = run.Form().WaitPar();
         ASSERT_TRUE(par);
         int moves = 0;
-        while (std::optional<HintMove> hint = run.Form().ShowHint()) {
+        while (std::optional<HintMove> hint = run.Form().WaitHint()) {
             std::uint64_t before = Board(run);
             Make(run, *hint);
             // A hint is always a move the rules take: the board changes, or the game ends.
@@ -70,7 +70,7 @@ TEST(ParAndHints, AfterAMoveOffTheParLineEveryHintIsStillAMove)
 {
     testing::ScriptRunner run;
     run.Run("answer highscore cancel\nstart 9\ngame 3\nsize right\n");
-    std::optional<HintMove> first = run.Form().ShowHint();
+    std::optional<HintMove> first = run.Form().WaitHint();
     ASSERT_TRUE(first);
     // The last push the colours allow, not the one the hint shows.
     LopraRules rules(run.State().difficulty);
@@ -83,7 +83,7 @@ TEST(ParAndHints, AfterAMoveOffTheParLineEveryHintIsStillAMove)
     const Lopra& lopra = run.Form().lopra();
     ASSERT_FALSE(lopra.Cells() == here.cells);
     int moves = 0;
-    while (std::optional<HintMove> hint = run.Form().ShowHint()) {
+    while (std::optional<HintMove> hint = run.Form().WaitHint()) {
         LopraBoard was = lopra.Cells();
         Make(run, *hint);
         ASSERT_TRUE(Ended(run) || !(lopra.Cells() == was)) << "hint " << moves;
@@ -97,7 +97,7 @@ TEST(ParAndHints, AHintedBoardIsMarkedAndStaysOutOfTheHighScoreTable)
     testing::ScriptRunner run;
     run.Run("answer highscore ok Ann\nstart 5\ngame 1\n");
     Bitmap unmarked = run.State().scorebox;
-    ASSERT_TRUE(run.Form().ShowHint());
+    ASSERT_TRUE(run.Form().WaitHint());
     EXPECT_TRUE(run.Form().Hinted());
     EXPECT_FALSE(run.State().scorebox == unmarked);
 
@@ -105,7 +105,7 @@ TEST(ParAndHints, AHintedBoardIsMarkedAndStaysOutOfTheHighScoreTable)
     run.Form().NoMoreMoves();
     const std::vector<std::string>& dialogs = run.Session().Frontend().dialogs;
     EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), "THighscoreDlg"), 0);
-    EXPECT_FALSE(run.Form().ShowHint()) << "no hint once the board is over";
+    EXPECT_FALSE(run.Form().WaitHint()) << "no hint once the board is over";
 
     // The next board is unaided again, and its result enters the table.
     run.Run("mix\n");
@@ -124,6 +124,10 @@ TEST(ParAndHints, HIsTakenBeforeKavulSeesIt)
     ASSERT_EQ(run.State().State(), Ready);
     run.Form().FormKeyDown(MainForm::kHintKey);
     // Any other key turns a fresh KAVUL board into one in play; H does not reach the game.
+    EXPECT_EQ(run.State().State(), Ready);
+    // H right after the deal may come before the par line: the hint then shows at a tick.
+    run.Form().WaitPar();
+    run.Form().TimerTimer();
     EXPECT_EQ(run.State().State(), Ready);
     EXPECT_TRUE(run.Form().Hinted());
     run.Form().FormKeyDown('J');
@@ -144,13 +148,13 @@ TEST(ParAndHints, TheParShowsOnceTheBoardHasEndedAndTheFlashGoesAfterASecond)
         return lit;
     };
     Bitmap shown = run.State().box;
-    ASSERT_TRUE(run.Form().ShowHint());
+    ASSERT_TRUE(run.Form().WaitHint());
     EXPECT_FALSE(run.State().box == shown) << "the hinted move flashes";
     run.Run("tick 20\n");
     EXPECT_TRUE(run.State().box == shown) << "and is shown as it was after a second";
     EXPECT_EQ(plate(), 0);
 
-    while (std::optional<HintMove> hint = run.Form().ShowHint()) {
+    while (std::optional<HintMove> hint = run.Form().WaitHint()) {
         Make(run, *hint);
     }
     EXPECT_GT(plate(), 0);

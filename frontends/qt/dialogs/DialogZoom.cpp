@@ -3,9 +3,12 @@
 #include "frontends/qt/dialogs/DialogZoom.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QRadioButton>
 
 #include "frontends/qt/CrispScaler.h"
 
@@ -32,15 +35,48 @@ QPixmap Crisp(const QPixmap& picture, QSize shown, qreal ratio)
 
 void ZoomFont(QWidget& w, int zoom)
 {
-    int now = w.font().pixelSize();
-    if (now <= 0) {
-        return;
-    }
-    int base = Base(w, "zpFontBase", "zpFontZoomed", now);
     QFont font = w.font();
-    font.setPixelSize(base * zoom);
+    if (font.pixelSize() > 0) {
+        int base = Base(w, "zpFontBase", "zpFontZoomed", font.pixelSize());
+        font.setPixelSize(base * zoom);
+        w.setProperty("zpFontZoomed", base * zoom);
+    } else {
+        qreal base = Base(w, "zpFontBase", "zpFontZoomed", font.pointSizeF());
+        font.setPointSizeF(base * zoom);
+        w.setProperty("zpFontZoomed", base * zoom);
+    }
     w.setFont(font);
-    w.setProperty("zpFontZoomed", base * zoom);
+}
+
+// A check box or radio button draws its box at the size the style gives; this style gives it at
+// the dialog's zoom. It belongs to the button it is set on.
+class ZoomedIndicatorStyle : public QProxyStyle {
+public:
+    explicit ZoomedIndicatorStyle(QWidget& button) { setParent(&button); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return widget != nullptr ? size * DialogZoom(*widget->window()) : size;
+        default:
+            return size;
+        }
+    }
+};
+
+void ZoomIndicator(QWidget& w)
+{
+    if ((qobject_cast<QCheckBox*>(&w) != nullptr || qobject_cast<QRadioButton*>(&w) != nullptr) &&
+        dynamic_cast<ZoomedIndicatorStyle*>(w.style()) == nullptr) {
+        w.setStyle(new ZoomedIndicatorStyle(w));
+    }
 }
 
 void ZoomPictures(QWidget& w, int zoom)
@@ -69,11 +105,16 @@ void ZoomPictures(QWidget& w, int zoom)
 
 void ZoomDialog(QWidget& dialog, int zoom)
 {
-    if (dialog.layout() != nullptr || (zoom == 1 && !dialog.property(kZoom).isValid())) {
+    if (zoom == 1 && !dialog.property(kZoom).isValid()) {
         return;
     }
     int previous = DialogZoom(dialog);
     dialog.setProperty(kZoom, zoom);
+    if (dialog.layout() != nullptr) {
+        // The lettering grows and the layout sizes the window to it.
+        ZoomFont(dialog, zoom);
+        return;
+    }
     QSize before = dialog.size();
     QSize base = Base(dialog, "zpSizeBase", "zpSizeZoomed", before);
     dialog.setFixedSize(base * zoom);
@@ -100,6 +141,7 @@ void ZoomDialog(QWidget& dialog, int zoom)
             ZoomFont(*w, zoom);
         }
         ZoomPictures(*w, zoom);
+        ZoomIndicator(*w);
     }
 }
 
@@ -108,5 +150,7 @@ int DialogZoom(const QWidget& dialog)
     QVariant zoom = dialog.property(kZoom);
     return zoom.isValid() ? zoom.toInt() : 1;
 }
+
+void SetWindowZoom(QWidget& window, int zoom) { window.setProperty(kZoom, zoom); }
 
 } // namespace zp

@@ -3,9 +3,14 @@
 
 #include <QFileInfo>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "frontends/qt/BitmapImage.h"
+#include "frontends/qt/dialogs/DialogZoom.h"
 #include "shell/WindowPosition.h"
 #include "texts/DialogTexts.h"
 
@@ -21,9 +26,59 @@ constexpr int kLeastWidth = 300;
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     if (type == QTextDocument::ImageResource && name.scheme() == "glyph") {
-        return EmbeddedImage(name.path().toUtf8().constData());
+        QImage glyph = EmbeddedImage(name.path().toUtf8().constData());
+        return glyph.scaled(glyph.size() * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
-    return QTextBrowser::loadResource(type, name);
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::HtmlResource) {
+        // Laid out by the time the document is in place: the lettering follows then.
+        QMetaObject::invokeMethod(this, &HelpBrowser::ZoomLettering, Qt::QueuedConnection);
+    }
+    return resource;
+}
+
+void HelpBrowser::SetZoom(int zoom)
+{
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    if (!source().isEmpty()) {
+        reload();
+    }
+}
+
+void HelpBrowser::ZoomLettering()
+{
+    // Once per document: a reload brings a fresh one.
+    if (zoom_ == 1 || document()->property("zpZoomed").isValid()) {
+        return;
+    }
+    document()->setProperty("zpZoomed", zoom_);
+    struct Run {
+        int from, length;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            QTextFragment part = it.fragment();
+            QTextCharFormat format = part.charFormat();
+            QFont font = format.font();
+            if (font.pixelSize() > 0) {
+                format.setProperty(QTextFormat::FontPixelSize, font.pixelSize() * zoom_);
+            } else if (font.pointSizeF() > 0) {
+                format.setFontPointSize(font.pointSizeF() * zoom_);
+            }
+            runs.push_back({part.position(), part.length(), format});
+        }
+    }
+    QTextCursor cursor(document());
+    for (const Run& run : runs) {
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.from + run.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
 }
 
 THelpWindow::THelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
@@ -53,17 +108,21 @@ void THelpWindow::PlaceBesideMainWindow()
     if (border.isNull()) {
         border = frame.size() - main->size();
     }
+    const int zoom = DialogZoom(*main);
     WindowRect placed = BesideWindow({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1},
-                                     kPreferredSize.width() + border.width(),
-                                     kPreferredSize.height() + border.height(),
+                                     kPreferredSize.width() * zoom + border.width(),
+                                     kPreferredSize.height() * zoom + border.height(),
                                      {room.left(), room.top(), room.right() + 1, room.bottom() + 1},
-                                     kLeastWidth + border.width());
+                                     kLeastWidth * zoom + border.width());
     resize(placed.Width() - border.width(), placed.Height() - border.height());
     move(placed.left, placed.top);
 }
 
 void THelpWindow::Open(const QString& helpFile, const QString& topic)
 {
+    if (parentWidget() != nullptr) {
+        browser_->SetZoom(DialogZoom(*parentWidget()));
+    }
     if (QFileInfo(helpFile).isReadable()) {
         QUrl url = QUrl::fromLocalFile(helpFile);
         url.setFragment(topic);

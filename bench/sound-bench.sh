@@ -84,12 +84,13 @@ read -r off_cpu _ off_wake < <(measure $PROG 5)
 streams=$(pactl list short sink-inputs | wc -l)
 
 # Effects without music: how long from the click to the first sound. DROM presses 2 s apart: the
-# stream has closed again and opens for each effect. QUARN's palette 0.9 s apart: the stream is
-# still open and the effect is mixed into what is queued.
+# stream has closed again and opens for each effect. QUARN's palette 0.5 s apart (about 0.6 s
+# with the clicking): the stream, open for 1 s after a sound, is still open and the effect is
+# mixed into what is queued.
 drom_grid=(107 264 139 296 171 328 203 264 235 296 267 328 299 264 331 296 139 232 203 200 267 232 331 200)
 onset_closed=$(onsets 2 "${drom_grid[@]:0:12}")
 click 236 16; sleep 1 # QuarnBtn
-onset_open=$(onsets 0.9 383 75 433 75 383 130 433 130 383 185 433 185 383 75 433 75)
+onset_open=$(onsets 0.5 383 75 433 75 383 130 433 130 383 185 433 185 383 75 433 75)
 click 210 16; sleep 1 # DrommBtn
 
 # DROM removals with the music on again (the next tune): a grid of presses, 1.5 s apart.

@@ -11,6 +11,7 @@
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <pulse/timeval.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -96,6 +97,21 @@ public:
             }
         }
         return true;
+    }
+
+    // Bytes written up to end that the server has not yet handed to the sound card (or sink):
+    // only these can be written again, for the server cannot take back what the card has.
+    std::int64_t Unread(std::int64_t end) const
+    {
+        const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+        if (timing == nullptr || timing->read_index_corrupt) {
+            return 0;
+        }
+        std::int64_t read = timing->read_index;
+        if (timing->playing) {
+            read += std::int64_t(pa_timeval_age(&timing->timestamp) * SoundMixer::kRate / 1000000) * std::int64_t(kFrameBytes);
+        }
+        return end - read;
     }
 
     // Bytes the server wants now; 0 when the stream has failed.
@@ -225,6 +241,7 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
     std::int64_t at = std::int64_t(block.size() * sizeof(std::int16_t)); // the next byte to write
     std::int64_t end = at;                                                // one past the last written
     block.resize(2 * kBlockFrames);
+    std::vector<std::int16_t> batch;
     int silentMs = 0;
     while (silentMs < kLingerMs) {
         bool woken = false;
@@ -236,9 +253,12 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
             woken = std::exchange(wake_, false);
         }
         if (woken && mixer_.EffectWaiting()) {
-            // Mixed again from just behind the sample being heard, the effect sounds at once. In
-            // whole blocks, so that the writing comes out where it stepped back from.
-            const std::int64_t back = stream.Queued() - std::int64_t(Bytes(kEffectLeadMs));
+            // Mixed again from just behind the sample being heard, the effect sounds at once; but
+            // not into what the server has already handed on, with a block to spare for the time
+            // our writing takes to get there. In whole blocks, so that the writing comes out where
+            // it stepped back from.
+            const std::int64_t back = std::min(stream.Queued() - std::int64_t(Bytes(kEffectLeadMs)),
+                                               stream.Unread(at) - std::int64_t(kBlockBytes));
             if (back >= std::int64_t(kBlockBytes)) {
                 at -= std::int64_t(mixer_.Rewind(std::size_t(back) / kBlockBytes * kBlockFrames) * kFrameBytes);
             }
@@ -254,14 +274,17 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
             }
             continue;
         }
+        // In one write, so that the server takes what is written again as a whole.
+        batch.clear();
         for (; wanted >= kBlockBytes && silentMs < kLingerMs; wanted -= kBlockBytes) {
             silentMs = mixer_.Mix(block) ? 0 : silentMs + kBlockMs;
-            if (!stream.Write(block, at)) {
-                return false;
-            }
-            at += std::int64_t(kBlockBytes);
-            end = std::max(end, at);
+            batch.insert(batch.end(), block.begin(), block.end());
         }
+        if (!stream.Write(batch, at)) {
+            return false;
+        }
+        at += std::int64_t(batch.size() * sizeof(std::int16_t));
+        end = std::max(end, at);
     }
     return true;
 }

@@ -29,7 +29,7 @@ namespace {
 
 struct Row {
     std::int32_t par, greedy, random;
-    std::optional<std::int32_t> optimum;
+    std::optional<DromRules::Position> drom; // the dealt field, for the optimum
     double ms;    // wall time
     double cpuMs; // the thread's own processor time: what the par costs on a machine not shared
 };
@@ -158,13 +158,11 @@ Row Measure(std::uint8_t mode, const Difficulty& difficulty, std::uint32_t seed,
     typename Rules::Position root = Rules::Of(game, state);
     std::int32_t greedy = BeamSearch<Rules>(rules, budget, 1).Greedy(root).score;
     std::int32_t random = BestRandomPlayout(rules, root, seed);
-    std::optional<std::int32_t> optimum;
+    std::optional<DromRules::Position> drom;
     if constexpr (std::is_same_v<Rules, DromRules>) {
-        if (difficulty.gcmode == 2) { // with more colours the fields are far too many
-            optimum = DromOptimum(difficulty, kOptimumFieldLimit).Of(root);
-        }
+        drom = root;
     }
-    return {line.par, greedy, random, optimum, ms, cpuMs};
+    return {line.par, greedy, random, drom, ms, cpuMs};
 }
 
 double Median(std::vector<double> v)
@@ -211,6 +209,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // The memory the pars took, before the exhaustive searches below take far more.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     std::vector<double> par, greedy, random, ms, cpu, optimum;
     int belowGreedy = 0;
     int parIsOptimum = 0;
@@ -221,9 +222,12 @@ int main(int argc, char** argv)
         ms.push_back(r.ms);
         cpu.push_back(r.cpuMs);
         belowGreedy += r.par < r.greedy ? 1 : 0;
-        if (r.optimum) {
-            optimum.push_back(*r.optimum);
-            parIsOptimum += r.par == *r.optimum ? 1 : 0;
+        // With more than two colours, or on the widest field, the fields are far too many.
+        if (r.drom && d.gcmode == 2 && d.gmode < 4) {
+            if (std::optional<std::int32_t> best = DromOptimum(d, kOptimumFieldLimit).Of(*r.drom)) {
+                optimum.push_back(*best);
+                parIsOptimum += r.par == *best ? 1 : 0;
+            }
         }
     }
     // The optimum only where it is known on every board.
@@ -233,8 +237,6 @@ int main(int argc, char** argv)
         std::snprintf(text, sizeof text, "{\"median\": %.1f, \"parIsOptimum\": %d}", Median(optimum), parIsOptimum);
         optimumJson = text;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("{\"game\": \"%s\", \"level\": %d, \"boards\": %d, \"parMedian\": %.1f, "
                 "\"greedyMedian\": %.1f, \"randomMedian\": %.1f, \"parOverGreedy\": %.3f, \"belowGreedy\": %d, "
                 "\"msMedian\": %.1f, \"msMax\": %.1f, \"cpuMsMedian\": %.1f, \"cpuMsMax\": %.1f, \"maxRssKiB\": %ld, "

@@ -2,8 +2,9 @@
 # The solvers on 200 seeded boards of every game and difficulty: par against the greedy player and
 # the best of 100 random playouts, the time a par takes (median and worst; the solving thread's own
 # processor time, which a shared machine does not inflate, and the wall time) and the process's
-# peak memory, and for DROM with two colours the true optimum by exhaustive search. Prints a
-# Markdown table; runs one difficulty at a time (a few minutes in all).
+# peak memory, and for DROM with two colours below the widest field the true optimum by exhaustive
+# search. Prints a Markdown table; runs one difficulty at a time (about half an hour in all, most
+# of it those three exhaustive searches).
 #
 #   bench/par-bench.sh [BOARDS [BUDGET]]     BUDGET: expansions for every game instead of its own
 set -euo pipefail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows part of the test command: cross-builds and packs the program, runs the windowless
-# test programs under Wine, plays the program from its zip under Wine, and installs and uninstalls
-# it silently. Each Wine run has a fresh prefix in a temporary folder.
+# The Windows part of the test command: cross-builds and packs the program, runs the test programs
+# under Wine, plays the program from its zip under Wine (by mouse, and by keyboard with the zoom),
+# and installs and uninstalls it silently. Each Wine run has a fresh prefix in a temporary folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
@@ -22,13 +22,21 @@ if x86_64-w64-mingw32-objdump -p "$exe" | grep -i 'DLL Name: *lib'; then
   exit 1
 fi
 
+# The window tests need a display, with room for the window at twice its size.
+. "$root/tests/e2e/xsession.sh"
 prefix=$(mktemp -d)
-trap 'WINEPREFIX=$prefix/wine wineserver --kill 2>/dev/null || true; rm -rf "$prefix"' EXIT
+xvfb_pid=
+trap 'WINEPREFIX=$prefix/wine wineserver --kill 2>/dev/null || true; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$prefix"' EXIT
+start_x "$prefix" "$prefix/xvfb.log" 1280x1024
 (
   export WINEPREFIX=$prefix/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot --init >/dev/null 2>&1
   cd "$win" && ctest --output-on-failure -j2
 )
+kill "$xvfb_pid"
+xvfb_pid=
+unset DISPLAY
 "$root/tests/e2e/wine_program.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$build/bin/zinkyplok-headless" \
   "$win/e2e-output"
+"$root/tests/e2e/wine_keyboard.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$win/e2e-keyboard"
 "$root/tests/e2e/wine_installer.sh" "$win/dist/ZinkyPlok-$version-win64-setup.exe"

@@ -214,6 +214,18 @@ std::optional<CursorMark> KeyboardPlay::Mark()
     return CursorMark{CellRect(Placed()), holding_};
 }
 
+void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark)
+{
+    CopyRect(composed, part.left, part.top, part.Width(), part.Height(), box, part.left, part.top);
+    if (mark) {
+        const ZoneRect& r = mark->rect;
+        if (r.left < part.right && part.left < r.left + r.width && r.top < part.bottom && part.top < r.top + r.height) {
+            DrawCursorMark(composed, *mark);
+        }
+    }
+    composed.TakeDirty();
+}
+
 void DrawCursorMark(Bitmap& target, const CursorMark& mark)
 {
     const ZoneRect& r = mark.rect;

@@ -76,6 +76,10 @@ private:
     Cell drom_, quarnBoard_, quarnPalette_, lopra_;
 };
 
+// The part of the play area `box` as shown: copied into `composed` (of the same size), with the
+// cursor drawn over it where it reaches into the part.
+void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark);
+
 // Draws the mark onto a copy of the play area: a white frame inside a black one, yellow while a
 // plate is held, clear on every board's colours.
 void DrawCursorMark(Bitmap& target, const CursorMark& mark);

@@ -44,6 +44,7 @@ public:
     static constexpr const char* kHomePageFileName = "homepage.html";
     static constexpr int kTickMs = 50; // the window's timer calls TimerTimer this often
     static constexpr std::uint16_t kHintKey = 72; // H
+    static constexpr int kHintPressMs = 500; // a press held this long on the score display asks for a hint
 
     // programDir ends in a path separator.
     MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir);

@@ -54,4 +54,23 @@ const AccessibleTexts kEnglish{
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language) { return IsGerman(language) ? kGerman : kEnglish; }
 
+std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std::int32_t language)
+{
+    // The hints in the order of the buttons.
+    const std::string_view hints[15] = {texts.MixBtn,    texts.OopsBtn,  texts.SizeBtn,   texts.soundbtn, texts.MidiBtn,
+                                        texts.HighScoreBtn, texts.ExitBtn, texts.KavulBtn, texts.DrommBtn, texts.QuarnBtn,
+                                        texts.LopraBtn,  texts.TongueBtn, texts.HelpBtn,  texts.InfoBtn,  texts.ZinkyBtn};
+    const AccessibleTexts& words = AccessibleTextsFor(language);
+    std::array<ToolButtonSpeech, 15> speech;
+    for (std::size_t i = 0; i < speech.size(); ++i) {
+        const ToolButtonWords& w = words.buttons[i];
+        std::string tip(hints[i]);
+        if (!w.shortcut.empty()) {
+            tip += " (" + std::string(w.shortcut) + ")";
+        }
+        speech[i] = {w.button, std::string(w.name), std::move(tip), w.shortcut};
+    }
+    return speech;
+}
+
 } // namespace zp

@@ -2,8 +2,12 @@
 // button and dialog control, and the keys that do the same.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "texts/MainTexts.h"
 
 namespace zp {
 
@@ -22,5 +26,17 @@ struct AccessibleTexts {
 };
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language);
+
+// What a tool button says: its plain name, and its hint, which ends with its key, if it has one,
+// as the tooltip shows it and a screen reader reads it as the description.
+struct ToolButtonSpeech {
+    const char* button; // the control's object name, e.g. "MixBtn"
+    std::string name;
+    std::string tip;
+    std::string_view shortcut; // its key, or empty
+};
+
+// Every tool button in the tool bar's order (that of AccessibleTexts::buttons).
+std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std::int32_t language);
 
 } // namespace zp

@@ -263,12 +263,13 @@ void MainWindow::Refresh()
         musicButton_->setEnabled(form_.MusicEnabled());
     }
     ShowChanges(false);
-    playArea_->SetCursorMark(keyboard_.Mark());
 }
 
 void MainWindow::ShowChanges(bool now)
 {
     // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    // The keyboard cursor too, as the move left it (a plate let go) before an end message comes.
+    playArea_->SetCursorMark(keyboard_.Mark());
     ShellState& s = form_.State();
     PixelRect box = s.box.TakeDirty();
     bool tools = !s.scorebox.TakeDirty().Empty();
@@ -556,33 +557,15 @@ bool MainWindow::OpenHomePage(const std::string& address)
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
     auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
-    const std::pair<const char*, std::string_view> hints[] = {
-        {"MixBtn", texts.MixBtn},     {"SizeBtn", texts.SizeBtn},   {"OopsBtn", texts.OopsBtn},
-        {"soundbtn", texts.soundbtn}, {"MidiBtn", texts.MidiBtn},   {"HighScoreBtn", texts.HighScoreBtn},
-        {"ExitBtn", texts.ExitBtn},   {"KavulBtn", texts.KavulBtn}, {"DrommBtn", texts.DrommBtn},
-        {"QuarnBtn", texts.QuarnBtn}, {"LopraBtn", texts.LopraBtn}, {"TongueBtn", texts.TongueBtn},
-        {"HelpBtn", texts.HelpBtn},   {"InfoBtn", texts.InfoBtn},   {"ZinkyBtn", texts.ZinkyBtn},
-    };
-    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
-    for (const auto& [name, hint] : hints) {
-        QToolButton* b = Button(name);
-        if (b == nullptr) {
-            continue;
+    // The hint names the button's key; a screen reader hears a plain name, then the hint.
+    for (const ToolButtonSpeech& speech : ToolButtonSpeechFor(texts, form_.State().Language)) {
+        if (QToolButton* b = Button(speech.button)) {
+            b->setAccessibleName(text(speech.name));
+            b->setToolTip(text(speech.tip));
+            b->setAccessibleDescription(text(speech.tip));
         }
-        QString tip = text(hint);
-        for (const ToolButtonWords& w : words.buttons) {
-            if (std::string_view(w.button) != name) {
-                continue;
-            }
-            // The hint names the button's key; a screen reader hears a plain name, then the hint.
-            if (!w.shortcut.empty()) {
-                tip += QStringLiteral(" (") + text(w.shortcut) + QLatin1Char(')');
-            }
-            b->setAccessibleName(text(w.name));
-        }
-        b->setToolTip(tip);
-        b->setAccessibleDescription(tip);
     }
+    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
     playArea_->setAccessibleName(text(words.playArea));
     playArea_->setAccessibleDescription(text(words.playAreaKeys));
     scoreDisplay_->SetLabel(text(texts.TimeLabel));

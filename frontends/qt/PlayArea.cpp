@@ -60,12 +60,8 @@ void PlayArea::paintEvent(QPaintEvent* event)
     QRect source(int(std::floor(double(logical.left()) / zoom_)) - 1, int(std::floor(double(logical.top()) / zoom_)) - 1,
                  logical.width() / zoom_ + 3, logical.height() / zoom_ + 3);
     source &= QRect(0, 0, kPlayWidth, kPlayHeight);
-    CopyRect(composed_, source.x(), source.y(), source.width(), source.height(), form_.State().box, source.x(),
-             source.y());
-    if (mark_ && MarkRect(*mark_).intersects(source)) {
-        DrawCursorMark(composed_, *mark_);
-    }
-    composed_.TakeDirty();
+    ComposePlayArea(composed_, form_.State().box, {source.left(), source.top(), source.right() + 1, source.bottom() + 1},
+                    mark_);
 
     qreal ratio = devicePixelRatioF();
     QImage part = ScaleByArea(ImageView(composed_), source, zoom_ * ratio);

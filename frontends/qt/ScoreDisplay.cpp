@@ -9,6 +9,7 @@
 
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/CrispScaler.h"
+#include "shell/MainForm.h"
 
 namespace zp {
 namespace {
@@ -21,7 +22,6 @@ constexpr int kDigitsLeft = 315;
 // The label ends this far before the first digit, in either language.
 constexpr int kLabelGap = 4;
 constexpr int kLabelWidth = kDigitsLeft - kLabelGap - kLabelLeft;
-constexpr int kLongPressMs = 500;
 
 } // namespace
 
@@ -30,7 +30,7 @@ ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent, std::functi
 {
     setGeometry(QRect(kOrigin, kSize));
     held_.setSingleShot(true);
-    held_.setInterval(kLongPressMs);
+    held_.setInterval(MainForm::kHintPressMs);
     connect(&held_, &QTimer::timeout, this, std::move(longPress));
 }
 

@@ -39,6 +39,7 @@ void ModalDialog::Release()
     }
     fonts_.clear();
     imageLists_.clear();
+
     if (icon_ != nullptr) {
         DestroyIcon(icon_);
         icon_ = nullptr;
@@ -85,6 +86,9 @@ INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
     switch (message) {
+    case WM_DESTROY:
+        self->names_.Clear(); // the names go with their controls
+        return FALSE;
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(dialog, &client);
@@ -158,6 +162,8 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
     fonts_.push_back(font);
     return font;
 }
+
+void ModalDialog::Name(HWND control, const std::wstring& name) { names_.Set(control, PROPID_ACC_NAME, name); }
 
 void ModalDialog::MoveTo(ScreenPoint at)
 {

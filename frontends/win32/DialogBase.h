@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Bitmap.h"
+#include "frontends/win32/Annotations.h"
 #include "frontends/win32/Glyphs.h"
 #include "shell/DialogPlacement.h"
 
@@ -54,6 +55,8 @@ protected:
     HWND AddButton(const std::wstring& caption, const Glyph& glyph, int x, int y, int width, int height, int id,
                    bool isDefault, HFONT font);
     HFONT Font(int pixels, bool bold, const wchar_t* face);
+    // The name a screen reader gives a control whose caption stands apart or is missing.
+    void Name(HWND control, const std::wstring& name);
     Glyph LoadGlyph(const char* name) const { return Glyph(name, scale_); }
     // The dialog's outer top-left in screen pixels.
     void MoveTo(ScreenPoint at);
@@ -78,6 +81,7 @@ private:
 
     std::vector<HFONT> fonts_;
     std::vector<HIMAGELIST> imageLists_;
+    Annotations names_;
     HICON icon_ = nullptr;
     int width_ = 0;
     int height_ = 0;

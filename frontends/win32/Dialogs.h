@@ -37,6 +37,7 @@ private:
     bool Command(int id, int code) override;
     void Paint(HDC dc) override;
     HBRUSH ControlColour(HDC dc, HWND control, UINT message) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     const HighscoreView* view_ = nullptr;
     std::int32_t language_ = 0;
@@ -90,5 +91,7 @@ private:
 
 // A message with an OK button that stays up while the game goes on, and closes itself.
 void ShowNoticeWindow(HWND owner, int scale, const std::wstring& text);
+// The same as a modal error box: it returns once OK was pressed.
+void ShowErrorWindow(HWND owner, int scale, const std::wstring& text);
 
 } // namespace zp

@@ -4,6 +4,8 @@
 #include "frontends/win32/Wide.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "texts/AccessibleTexts.h"
+#include "texts/DialogTexts.h"
 
 namespace zp {
 namespace {
@@ -39,11 +41,13 @@ HighscoreAnswer THighscoreDlg::Execute(HWND owner, int scale, const HighscoreVie
 HWND THighscoreDlg::Create()
 {
     HighscoreTexts texts = HighscoreDialogTexts(language_);
-    SetWindowTextW(dialog_, Widen(texts.title).c_str());
+    // The dialog has no caption bar: its text is what a screen reader calls it, the table's name.
+    SetWindowTextW(dialog_, Widen(HighscoreTableName(view_->key, language_)).c_str());
     HFONT rows = Font(15, true, kMessageFace);
     HFONT small = Font(11, false, kDialogFace);
     // ClearBox first in the tab order.
     clear_ = Add(L"BUTTON", L"", BS_AUTOCHECKBOX | WS_TABSTOP, 175, 139, 13, 13, kClearBox, small);
+    Name(clear_, Widen(texts.clearLabel)); // its caption is a label of its own beside it
     for (int i = 0; i < 5; ++i) {
         const HighscoreRow& row = view_->rows[std::size_t(i)];
         int top = 20 + 21 * i;
@@ -64,6 +68,7 @@ HWND THighscoreDlg::Create()
     name_ = Add(L"EDIT", Widen(view_->proposedName), ES_AUTOHSCROLL, 60, 20 + 21 * view_->namingRow, 140, 15,
                 kNameField, rows);
     SendMessageW(name_, EM_LIMITTEXT, kNameFieldMaxLength, 0);
+    Name(name_, Widen(AccessibleTextsFor(language_).nameField));
     SetWindowPos(name_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SendMessageW(name_, EM_SETSEL, 0, -1);
     return name_;
@@ -106,6 +111,32 @@ HBRUSH THighscoreDlg::ControlColour(HDC dc, HWND control, UINT message)
         return nameBrush_;
     }
     return ModalDialog::ControlColour(dc, control, message);
+}
+
+bool THighscoreDlg::Other(UINT message, WPARAM, LPARAM lParam)
+{
+    // The check box's square is the system's at its own size; drawn here it comes at the scale,
+    // while the button keeps its state, keys and name.
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (message != WM_NOTIFY || header->hwndFrom != clear_ || header->code != NM_CUSTOMDRAW) {
+        return false;
+    }
+    auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(lParam);
+    LRESULT result = CDRF_DODEFAULT;
+    if (draw->dwDrawStage == CDDS_PREPAINT) {
+        RECT box = draw->rc;
+        UINT state = DFCS_BUTTONCHECK | DFCS_FLAT |
+                     (SendMessageW(clear_, BM_GETCHECK, 0, 0) == BST_CHECKED ? DFCS_CHECKED : 0) |
+                     ((draw->uItemState & CDIS_SELECTED) != 0 ? DFCS_PUSHED : 0);
+        DrawFrameControl(draw->hdc, &box, DFC_BUTTON, state);
+        if ((draw->uItemState & CDIS_FOCUS) != 0) {
+            InflateRect(&box, -S(2), -S(2));
+            DrawFocusRect(draw->hdc, &box);
+        }
+        result = CDRF_SKIPDEFAULT;
+    }
+    SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, result);
+    return true;
 }
 
 void THighscoreDlg::Paint(HDC dc)

@@ -10,9 +10,12 @@
 
 #include "core/Random.h"
 #include "frontends/win32/GdiPicture.h"
+#include "frontends/win32/SnappedFrame.h"
 #include "frontends/win32/WindowRouting.h"
 #include "frontends/win32/Wide.h"
 #include "shell/WindowPosition.h"
+#include "shell/Zoom.h"
+#include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
 namespace zp {
@@ -23,7 +26,8 @@ constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kStarted = WM_APP + 1; // the first frame is up: sound, notices, the first activation
 constexpr UINT kRulesTip = 100;
 constexpr UINT kDromTip = 101;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// A sizing frame for the zoom: a dragged edge snaps to whole factors.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
 
 // Per-monitor DPI came with Windows 10; an older system scales by the desktop's DPI.
 UINT WindowDpi(HWND window)
@@ -52,6 +56,15 @@ SIZE OuterSizeFor(int clientWidth, int clientHeight, UINT dpi)
         AdjustWindowRectEx(&r, kStyle, FALSE, 0);
     }
     return {r.right - r.left, r.bottom - r.top};
+}
+
+// The part of the window's screen that windows may take (without the task bar).
+RECT WorkArea(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
 }
 
 int MouseButtonOf(UINT message)
@@ -94,9 +107,12 @@ bool MainWindow::Create()
     // The rules zone lies over the colour zone where they meet: its hint comes first.
     tips_->Add(window_, kRulesTip, RECT{});
     tips_->Add(window_, kDromTip, RECT{});
-    toolBar_ = std::make_unique<ToolBar>(window_, form_.State(), *tips_,
-                                         [this](ToolId tool, int value) { ToolPressed(tool, value); });
-    SetScale(WholeScale(WindowDpi(window_)));
+    toolBar_ = std::make_unique<ToolBar>(
+        window_, form_.State(), *tips_, [this](ToolId tool, int value) { ToolPressed(tool, value); },
+        [this] { Handle([this] { form_.ShowHint(); }); });
+    displayScale_ = WholeScale(WindowDpi(window_));
+    zoom_ = std::clamp(ReadZoom(settings_), 1, FittingZoom());
+    ApplyScale(true);
     if (!form_.FormCreate()) {
         return false;
     }
@@ -127,7 +143,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PixelRect area{r.left / scale_, (r.top - top) / scale_, (r.right + scale_ - 1) / scale_,
                        (r.bottom - top + scale_ - 1) / scale_};
         area.top = std::max(area.top, 0);
-        DrawPicture(dc, form_.State().box, area, area.left * scale_, top + area.top * scale_, scale_);
+        area.right = std::min(area.right, kPlayWidth);
+        area.bottom = std::min(area.bottom, kPlayHeight);
+        if (!area.Empty()) {
+            ComposePlayArea(composed_, form_.State().box, area, mark_);
+            DrawPicture(dc, composed_, area, area.left * scale_, top + area.top * scale_, scale_);
+        }
         EndPaint(window_, &ps);
         return 0;
     }
@@ -139,13 +160,47 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_KEYDOWN:
-        // The window has the keyboard to itself: its buttons never take the focus.
-        Handle([&] { form_.FormKeyDown(std::uint16_t(wParam)); });
+        KeyPressed(wParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+        SetFocus(window_); // a press on the board gives it the keyboard back
+        keyboard_.MousePressed();
         PlayAreaPressed(lParam, MouseButtonOf(message));
+        Refresh();
+        return 0;
+    case WM_PARENTNOTIFY:
+        // A press on the tool bar: the keyboard cursor gives way to the mouse until the next key.
+        if (LOWORD(wParam) == WM_LBUTTONDOWN || LOWORD(wParam) == WM_RBUTTONDOWN || LOWORD(wParam) == WM_MBUTTONDOWN) {
+            keyboard_.MousePressed();
+            Refresh();
+        }
+        return 0;
+    case WM_ACTIVATE:
+        // The keyboard goes back where it was (the board or a tool button) when a dialog closes.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focus_ = GetFocus();
+        } else {
+            SetFocus(focus_ != nullptr && IsChild(window_, focus_) ? focus_ : window_);
+        }
+        return 0;
+    case WM_WINDOWPOSCHANGING: {
+        // Whatever asks for another size (a snap to half the screen, say) gets the zoom's.
+        LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
+        auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((place->flags & SWP_NOSIZE) == 0 && !IsIconic(window_)) {
+            SIZE outer = OuterSizeFor(kPlayWidth * scale_, (kToolBarHeight + kPlayHeight) * scale_, WindowDpi(window_));
+            place->cx = outer.cx;
+            place->cy = outer.cy;
+        }
+        return result;
+    }
+    case WM_SIZING:
+        SnapDrag(*reinterpret_cast<RECT*>(lParam), int(wParam));
+        return TRUE;
+    case WM_EXITSIZEMOVE:
+        KeepOnScreen();
         return 0;
     case kStarted:
         effects_.Load();
@@ -157,13 +212,16 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        SetScale(WholeScale(HIWORD(wParam)));
+        displayScale_ = WholeScale(HIWORD(wParam));
+        zoom_ = std::clamp(zoom_, 1, FittingZoom());
+        ApplyScale(true);
         return 0;
     }
     case WM_CLOSE:
         Close();
         return 0;
     case WM_DESTROY:
+        board_.Clear();
         // Only a window that was on screen has a position worth keeping. A failed write is not
         // reported: the window is gone by then.
         if (shown_) {
@@ -225,6 +283,23 @@ void MainWindow::PlayAreaPressed(LPARAM at, int button)
     int y = GET_Y_LPARAM(at) / scale_ - kToolBarHeight;
     if (y >= 0) {
         Handle([&] { form_.PlayAreaPress(x, y, button); });
+    }
+}
+
+void MainWindow::KeyPressed(WPARAM key)
+{
+    bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (ctrl && (key == VK_OEM_PLUS || key == VK_ADD)) {
+        return SetZoom(zoom_ + 1);
+    }
+    if (ctrl && (key == VK_OEM_MINUS || key == VK_SUBTRACT)) {
+        return SetZoom(zoom_ - 1);
+    }
+    bool used = false;
+    Handle([&] { used = keyboard_.KeyDown(std::uint16_t(key), ctrl, shift); });
+    if (!used && key == VK_TAB) {
+        toolBar_->TakeFocus(shift);
     }
 }
 
@@ -297,6 +372,17 @@ void MainWindow::Refresh()
     toolBar_->SetDown(MusicTool, s.MusicOn);
     toolBar_->SetEnabled(MusicTool, form_.MusicEnabled());
     ShowChanges(false);
+    std::optional<CursorMark> mark = keyboard_.Mark();
+    if (mark != mark_) {
+        // The old place and the new one are shown again.
+        for (const std::optional<CursorMark>& m : {mark_, mark}) {
+            if (m) {
+                RECT r = PlayAreaPixels(m->rect);
+                InvalidateRect(window_, &r, FALSE);
+            }
+        }
+        mark_ = mark;
+    }
 }
 
 void MainWindow::ShowChanges(bool now)
@@ -307,8 +393,7 @@ void MainWindow::ShowChanges(bool now)
     bool score = !s.scorebox.TakeDirty().Empty();
     score = !s.timeBar.TakeDirty().Empty() || score;
     if (!box.Empty()) {
-        int top = kToolBarHeight * scale_;
-        RECT r{box.left * scale_, top + box.top * scale_, box.right * scale_, top + box.bottom * scale_};
+        RECT r = PlayAreaPixels({box.left, box.top, box.Width(), box.Height()});
         InvalidateRect(window_, &r, FALSE);
         if (now) {
             UpdateWindow(window_);
@@ -319,20 +404,72 @@ void MainWindow::ShowChanges(bool now)
     }
 }
 
-void MainWindow::SetScale(int scale)
+void MainWindow::ApplyScale(bool resize)
 {
-    scale_ = scale;
-    toolBar_->SetScale(scale);
-    SIZE outer = OuterSizeFor(kPlayWidth * scale, (kToolBarHeight + kPlayHeight) * scale, WindowDpi(window_));
-    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    scale_ = displayScale_ * zoom_;
+    toolBar_->SetScale(scale_);
+    if (resize) {
+        SIZE outer = OuterSizeFor(kPlayWidth * scale_, (kToolBarHeight + kPlayHeight) * scale_, WindowDpi(window_));
+        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     PlaceZones();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-RECT MainWindow::PlayAreaRect(const ZoneRect& zone) const
+void MainWindow::SetZoom(int zoom)
 {
-    int top = kToolBarHeight + zone.top;
-    return {zone.left * scale_, top * scale_, (zone.left + zone.width) * scale_, (top + zone.height) * scale_};
+    zoom = std::clamp(zoom, 1, FittingZoom());
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    ApplyScale(true);
+    KeepOnScreen();
+    WriteZoom(settings_, zoom_); // a failed write only forgets the zoom
+}
+
+int MainWindow::FittingZoom() const
+{
+    RECT work = WorkArea(window_);
+    int width = kPlayWidth * displayScale_;
+    int height = (kToolBarHeight + kPlayHeight) * displayScale_;
+    SIZE outer = OuterSizeFor(width, height, WindowDpi(window_));
+    return zp::FittingZoom(width, height, work.right - work.left - (outer.cx - width),
+                           work.bottom - work.top - (outer.cy - height));
+}
+
+void MainWindow::SnapDrag(RECT& frame, int edge)
+{
+    int width = kPlayWidth * displayScale_;
+    int height = (kToolBarHeight + kPlayHeight) * displayScale_;
+    SIZE outer = OuterSizeFor(width, height, WindowDpi(window_));
+    SIZE border{outer.cx - width, outer.cy - height};
+    int zoom = NearestZoom(width, height, zoom_, frame.right - frame.left - border.cx,
+                           frame.bottom - frame.top - border.cy, FittingZoom());
+    frame = SnappedFrame(frame, edge, {width * zoom + border.cx, height * zoom + border.cy});
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        ApplyScale(false); // the frame handed back sets the size
+        WriteZoom(settings_, zoom_);
+    }
+}
+
+void MainWindow::KeepOnScreen()
+{
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    RECT work = WorkArea(window_);
+    int left = std::max(std::min(frame.left, work.right - (frame.right - frame.left)), work.left);
+    int top = std::max(std::min(frame.top, work.bottom - (frame.bottom - frame.top)), work.top);
+    if (left != frame.left || top != frame.top) {
+        SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+RECT MainWindow::PlayAreaPixels(const ZoneRect& rect) const
+{
+    int top = kToolBarHeight + rect.top;
+    return {rect.left * scale_, top * scale_, (rect.left + rect.width) * scale_, (top + rect.height) * scale_};
 }
 
 void MainWindow::PlaceZones()
@@ -340,9 +477,9 @@ void MainWindow::PlaceZones()
     if (!tips_) {
         return;
     }
-    tips_->Move(window_, kRulesTip, PlayAreaRect(form_.RulesShapeZone()));
+    tips_->Move(window_, kRulesTip, PlayAreaPixels(form_.RulesShapeZone()));
     // The colour zone has a hint only while DROM is shown.
-    tips_->Move(window_, kDromTip, form_.DromShapeHintShown() ? PlayAreaRect(form_.DromShapeZone()) : RECT{});
+    tips_->Move(window_, kDromTip, form_.DromShapeHintShown() ? PlayAreaPixels(form_.DromShapeZone()) : RECT{});
 }
 
 void MainWindow::RestorePosition()
@@ -421,7 +558,10 @@ void MainWindow::ShowAbout(std::int32_t language)
 
 void MainWindow::ShowError(const std::string& text)
 {
-    Modal([&] { return MessageBoxW(window_, Widen(text).c_str(), Widen(MainForm::kCaption).c_str(), MB_OK | MB_ICONERROR); });
+    Modal([&] {
+        ShowErrorWindow(window_, scale_, Widen(text));
+        return 0;
+    });
 }
 
 void MainWindow::ShowNotice(const std::string& text)
@@ -466,17 +606,11 @@ bool MainWindow::OpenHomePage(const std::string& address)
 
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
-    const std::pair<ToolId, std::string_view> hints[] = {
-        {MixTool, texts.MixBtn},       {SizeTool, texts.SizeBtn},     {OopsTool, texts.OopsBtn},
-        {SoundTool, texts.soundbtn},   {MusicTool, texts.MidiBtn},    {HighScoreTool, texts.HighScoreBtn},
-        {ExitTool, texts.ExitBtn},     {KavulTool, texts.KavulBtn},   {DromTool, texts.DrommBtn},
-        {QuarnTool, texts.QuarnBtn},   {LopraTool, texts.LopraBtn},   {TongueTool, texts.TongueBtn},
-        {HelpTool, texts.HelpBtn},     {InfoTool, texts.InfoBtn},     {ZinkyTool, texts.ZinkyBtn},
-    };
-    for (const auto& [tool, text] : hints) {
-        toolBar_->SetHint(tool, Widen(text));
-    }
-    toolBar_->SetLabel(Widen(texts.TimeLabel));
+    toolBar_->SetTexts(ToolButtonSpeechFor(texts, form_.State().Language), Widen(texts.TimeLabel));
+    const AccessibleTexts& words = AccessibleTextsFor(form_.State().Language);
+    board_.Clear();
+    board_.Set(window_, PROPID_ACC_NAME, Widen(words.playArea));
+    board_.Set(window_, PROPID_ACC_DESCRIPTION, Widen(words.playAreaKeys));
     if (texts.RulesShape) {
         tips_->SetText(window_, kRulesTip, Widen(*texts.RulesShape));
     }

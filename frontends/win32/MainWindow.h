@@ -1,19 +1,23 @@
-// TMainForm on Windows: the fixed-size window with its tool bar and play area, drawn with GDI at
-// a whole display scale. It shows what the shell logic draws and hands every event to it.
+// TMainForm on Windows: the window with its tool bar and play area, drawn with GDI at a whole
+// scale (the display's times the player's zoom). It shows what the shell logic draws, with the
+// keyboard cursor over it, and hands every event to it.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SettingsStore.h"
+#include "frontends/win32/Annotations.h"
 #include "frontends/win32/Dialogs.h"
 #include "frontends/win32/Sound.h"
 #include "frontends/win32/ToolBar.h"
 #include "frontends/win32/Tooltips.h"
 #include "shell/Frontend.h"
+#include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
 
 namespace zp {
@@ -31,6 +35,11 @@ public:
     void Show(int showCommand);
     HWND Handle() const { return window_; }
     MainForm& Form() { return form_; }
+    const ToolBar& Tools() const { return *toolBar_; }
+    int Zoom() const { return zoom_; }
+    // Shows the window's whole layout at a whole factor, as large as the work area allows, and
+    // remembers it.
+    void SetZoom(int zoom);
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -72,10 +81,20 @@ private:
     void Refresh();
     void ShowChanges(bool now);
     void PlayAreaPressed(LPARAM at, int button);
+    // A key while the window has the focus: the zoom, the shortcuts, the game's keys; Tab that the
+    // game leaves moves the focus into the tool bar.
+    void KeyPressed(WPARAM key);
     void Close();
-    void SetScale(int scale);
+    // The drawing scale follows the display's and the zoom; resize: the window takes its size.
+    void ApplyScale(bool resize);
+    // The largest zoom at which the window and its frame fit into the work area of its screen.
+    int FittingZoom() const;
+    // The frame dragged to `frame` by its edge `edge` (WMSZ_*): snapped to a whole zoom.
+    void SnapDrag(RECT& frame, int edge);
+    // A window grown past the work area's edge comes back inside it.
+    void KeepOnScreen();
+    RECT PlayAreaPixels(const ZoneRect& rect) const;
     void PlaceZones();
-    RECT PlayAreaRect(const ZoneRect& zone) const;
     void RestorePosition();
     void SavePosition();
     // Modal dialogs run their own message loops; the timer must not sleep inside one.
@@ -92,8 +111,15 @@ private:
     SettingsStore& settings_;
     MainForm form_;
     HWND window_ = nullptr;
-    int scale_ = 1;
+    int displayScale_ = 1; // the whole factor nearest the display's DPI
+    int zoom_ = 1;         // the player's
+    int scale_ = 1;        // both together: layout pixels to screen pixels
+    KeyboardPlay keyboard_{form_};
+    std::optional<CursorMark> mark_;
+    Bitmap composed_{kPlayWidth, kPlayHeight}; // the play area with the cursor over it
+    HWND focus_ = nullptr; // where the keyboard was when the window was last deactivated
     std::unique_ptr<Tooltips> tips_;
+    Annotations board_; // what the play area is and how the keys play it
     std::unique_ptr<ToolBar> toolBar_;
     EffectPlayer effects_;
     MciMidiPlayer music_;

@@ -1,4 +1,5 @@
-// A notice that does not stop the game: a small modeless dialog that frees itself when closed.
+// A message with an OK button at the window's scale: a notice that does not stop the game (a small
+// modeless dialog that frees itself when closed), or an error box that waits for its OK.
 #include "frontends/win32/Dialogs.h"
 
 namespace zp {
@@ -10,6 +11,7 @@ constexpr int kHeight = 110;
 struct NoticeWindow {
     std::wstring text;
     int scale = 1;
+    bool modal = false;
     HFONT font = nullptr;
 };
 
@@ -46,11 +48,16 @@ INT_PTR CALLBACK NoticeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         for (HWND control : {text, ok}) {
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(notice->font), FALSE);
         }
-        return FALSE; // the game keeps the focus
+        // An error box takes the focus to its OK button; a notice leaves it with the game.
+        return notice->modal ? TRUE : FALSE;
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            DestroyWindow(dialog);
+            if (notice->modal) {
+                EndDialog(dialog, IDOK);
+            } else {
+                DestroyWindow(dialog);
+            }
         }
         return TRUE;
     case WM_NCDESTROY:
@@ -66,9 +73,17 @@ INT_PTR CALLBACK NoticeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
+void ShowErrorWindow(HWND owner, int scale, const std::wstring& text)
+{
+    EmptyTemplate dialogTemplate{};
+    dialogTemplate.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, &NoticeProc,
+                            reinterpret_cast<LPARAM>(new NoticeWindow{text, scale, true, nullptr}));
+}
+
 void ShowNoticeWindow(HWND owner, int scale, const std::wstring& text)
 {
-    auto* notice = new NoticeWindow{text, scale, nullptr};
+    auto* notice = new NoticeWindow{text, scale, false, nullptr};
     EmptyTemplate dialogTemplate{};
     dialogTemplate.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, &NoticeProc,

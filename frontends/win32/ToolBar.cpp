@@ -4,6 +4,9 @@
 
 #include "frontends/win32/GdiPicture.h"
 #include "frontends/win32/WindowRouting.h"
+#include "frontends/win32/Wide.h"
+#include "shell/KeyboardPlay.h"
+#include "shell/MainForm.h"
 
 namespace zp {
 namespace {
@@ -39,11 +42,29 @@ constexpr std::array<ButtonSpec, kToolCount> kButtons = {{
 }};
 
 constexpr const wchar_t* kClassName = L"ZinkyPlokToolBar";
+constexpr UINT_PTR kHoldTimer = 1;
+constexpr RECT kScoreLayout{275, 4, 395, 30}; // the score display's bevel, at 1x
+constexpr int kScorePart = kToolCount;
+
+long RoleOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Toggle:
+        return ROLE_SYSTEM_CHECKBUTTON;
+    case Kind::Radio:
+        return ROLE_SYSTEM_RADIOBUTTON;
+    case Kind::Press:
+    case Kind::Click:
+        break;
+    }
+    return ROLE_SYSTEM_PUSHBUTTON;
+}
 
 } // namespace
 
-ToolBar::ToolBar(HWND parent, const ShellState& state, Tooltips& tips, PressHandler onPress)
-    : state_(state), tips_(tips), onPress_(std::move(onPress))
+ToolBar::ToolBar(HWND parent, const ShellState& state, Tooltips& tips, PressHandler onPress,
+                 std::function<void()> onHint)
+    : state_(state), tips_(tips), onPress_(std::move(onPress)), onHint_(std::move(onHint))
 {
     static const ATOM registered = [] {
         WNDCLASSEXW c{};
@@ -60,10 +81,12 @@ ToolBar::ToolBar(HWND parent, const ShellState& state, Tooltips& tips, PressHand
     for (int tool = 0; tool < kToolCount; ++tool) {
         tips_.Add(window_, UINT(tool), ButtonRect(ToolId(tool)));
     }
+    accessible_ = CreateAccessibleParts(window_, *this);
 }
 
 ToolBar::~ToolBar()
 {
+    DisconnectAccessibleParts(accessible_);
     if (labelFont_ != nullptr) {
         DeleteObject(labelFont_);
     }
@@ -86,15 +109,60 @@ LRESULT ToolBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDOWN: {
         int mouseButton = message == WM_RBUTTONDOWN ? RightButton : message == WM_MBUTTONDOWN ? MiddleButton : LeftButton;
         int tool = HitTest(lParam);
+        RECT score = Scaled(kScoreLayout.left, kScoreLayout.top, kScoreLayout.right - kScoreLayout.left,
+                            kScoreLayout.bottom - kScoreLayout.top);
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (tool >= 0 && buttons_[tool].enabled) {
             Press(tool, mouseButton);
+        } else if (tool < 0 && mouseButton == LeftButton && PtInRect(&score, at)) {
+            // Held long enough, the score display asks for a hint.
+            holdingScore_ = true;
+            SetCapture(window_);
+            SetTimer(window_, kHoldTimer, MainForm::kHintPressMs, nullptr);
         }
         return 0;
     }
     case WM_LBUTTONUP:
+        if (holdingScore_) {
+            holdingScore_ = false;
+            KillTimer(window_, kHoldTimer);
+            ReleaseCapture();
+        }
         Release(lParam);
         return 0;
+    case WM_TIMER:
+        if (wParam == kHoldTimer) {
+            KillTimer(window_, kHoldTimer);
+            if (holdingScore_) {
+                holdingScore_ = false;
+                ReleaseCapture();
+                onHint_();
+            }
+        }
+        return 0;
+    case WM_KEYDOWN:
+        if (KeyDown(wParam)) {
+            return 0;
+        }
+        // The shortcuts work here as on the board.
+        return SendMessageW(GetParent(window_), message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        Redraw(ButtonRect(ToolId(focus_)), false);
+        if (message == WM_SETFOCUS) {
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, focus_ + 1);
+        }
+        return 0;
+    case WM_GETOBJECT:
+        if (LRESULT answer = AnswerGetObject(accessible_, wParam, lParam)) {
+            return answer;
+        }
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_CAPTURECHANGED:
+        if (holdingScore_ && reinterpret_cast<HWND>(lParam) != window_) {
+            holdingScore_ = false;
+            KillTimer(window_, kHoldTimer);
+        }
         if (pressed_ >= 0) {
             int was = pressed_;
             pressed_ = -1;
@@ -220,6 +288,7 @@ void ToolBar::SetDown(ToolId tool, bool down)
     if (buttons_[tool].down != down) {
         buttons_[tool].down = down;
         Redraw(ButtonRect(tool), false);
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, tool + 1);
     }
 }
 
@@ -228,20 +297,157 @@ void ToolBar::SetEnabled(ToolId tool, bool enabled)
     if (buttons_[tool].enabled != enabled) {
         buttons_[tool].enabled = enabled;
         Redraw(ButtonRect(tool), false);
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, tool + 1);
     }
 }
 
-void ToolBar::SetHint(ToolId tool, const std::wstring& text) { tips_.SetText(window_, UINT(tool), text); }
-
-void ToolBar::SetLabel(const std::wstring& text)
+void ToolBar::SetTexts(const std::array<ToolButtonSpeech, kToolCount>& speech, const std::wstring& label)
 {
-    if (label_ != text) {
-        label_ = text;
+    for (int tool = 0; tool < kToolCount; ++tool) {
+        Button& b = buttons_[std::size_t(tool)];
+        const ToolButtonSpeech& words = speech[std::size_t(tool)];
+        std::wstring name = Widen(words.name);
+        std::wstring tip = Widen(words.tip);
+        b.shortcut = Widen(words.shortcut);
+        tips_.SetText(window_, UINT(tool), tip);
+        if (name != b.name) {
+            b.name = std::move(name);
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, tool + 1);
+        }
+        if (tip != b.tip) {
+            b.tip = std::move(tip);
+            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, tool + 1);
+        }
+    }
+    if (label_ != label) {
+        label_ = label;
         ShowScore(false);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, kScorePart + 1);
     }
 }
 
-void ToolBar::ShowScore(bool now) { Redraw(Scaled(276, 5, 117, 24), now); }
+void ToolBar::ShowScore(bool now)
+{
+    Redraw(Scaled(276, 5, 117, 24), now);
+    std::int32_t score = state_.GameMode < kGameCount ? state_.Score[state_.GameMode] : 0;
+    if (score != announced_) {
+        announced_ = score;
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, kScorePart + 1);
+    }
+}
+
+std::wstring ToolBar::ScoreName() const
+{
+    std::int32_t score = state_.GameMode < kGameCount ? state_.Score[state_.GameMode] : 0;
+    return label_ + L" " + std::to_wstring(score);
+}
+
+void ToolBar::TakeFocus(bool last)
+{
+    focus_ = last ? kToolCount - 1 : 0;
+    if (!buttons_[std::size_t(focus_)].enabled) {
+        MoveFocus(last ? -1 : 1);
+    }
+    SetFocus(window_);
+}
+
+bool ToolBar::KeyDown(WPARAM key)
+{
+    bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        MoveFocus(key == VK_RIGHT ? 1 : -1);
+        return true;
+    case VK_TAB:
+        // Past either end, back to the board.
+        if (GetKeyState(VK_SHIFT) < 0 ? focus_ == 0 : focus_ == kToolCount - 1) {
+            SetFocus(GetParent(window_));
+        } else {
+            MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+        }
+        return true;
+    case VK_SPACE:
+    case VK_RETURN:
+        Activate(focus_);
+        return true;
+    case VK_ESCAPE:
+        SetFocus(GetParent(window_));
+        return true;
+    default:
+        // The tool buttons' keys, the hint and the zoom go on to the window; the rest stays here.
+        return !(ctrl || key == vk::kF1 || key == vk::kF2 || key == MainForm::kHintKey);
+    }
+}
+
+void ToolBar::MoveFocus(int step)
+{
+    int tool = focus_;
+    for (int i = 0; i < kToolCount; ++i) {
+        tool = (tool + step + kToolCount) % kToolCount;
+        if (buttons_[std::size_t(tool)].enabled) {
+            break;
+        }
+    }
+    ShowFocus(tool);
+}
+
+void ToolBar::ShowFocus(int tool)
+{
+    Redraw(ButtonRect(ToolId(focus_)), false);
+    focus_ = tool;
+    Redraw(ButtonRect(ToolId(focus_)), false);
+    if (GetFocus() == window_) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, focus_ + 1);
+    }
+}
+
+void ToolBar::Activate(int tool)
+{
+    if (!buttons_[std::size_t(tool)].enabled) {
+        return;
+    }
+    const ButtonSpec& spec = kButtons[std::size_t(tool)];
+    if (spec.kind == Kind::Press) {
+        Press(tool, LeftButton);
+    } else {
+        onPress_(ToolId(tool), spec.kind == Kind::Toggle ? int(!buttons_[std::size_t(tool)].down) : 0);
+    }
+}
+
+AccessiblePart ToolBar::Part(int index) const
+{
+    AccessiblePart part;
+    if (index == kScorePart) {
+        part.name = ScoreName();
+        part.role = ROLE_SYSTEM_STATICTEXT;
+        part.state = STATE_SYSTEM_READONLY;
+        part.focusable = false;
+        part.place = Scaled(kScoreLayout.left, kScoreLayout.top, kScoreLayout.right - kScoreLayout.left,
+                            kScoreLayout.bottom - kScoreLayout.top);
+        return part;
+    }
+    const Button& b = buttons_[std::size_t(index)];
+    Kind kind = kButtons[std::size_t(index)].kind;
+    part.name = b.name;
+    part.description = b.tip;
+    part.shortcut = b.shortcut;
+    part.role = RoleOf(kind);
+    part.state = (b.enabled ? 0 : STATE_SYSTEM_UNAVAILABLE) |
+                 (b.down ? (kind == Kind::Toggle || kind == Kind::Radio ? STATE_SYSTEM_CHECKED : STATE_SYSTEM_PRESSED) : 0);
+    part.focusable = b.enabled;
+    part.place = ButtonRect(ToolId(index));
+    return part;
+}
+
+int ToolBar::FocusedPart() const { return GetFocus() == window_ ? focus_ : -1; }
+
+void ToolBar::PressPart(int index)
+{
+    if (index < kToolCount) {
+        Activate(index);
+    }
+}
 
 void ToolBar::Paint(HDC target)
 {
@@ -282,6 +488,19 @@ void ToolBar::PaintButton(HDC dc, int tool)
     int shift = sunken ? scale_ : 0;
     glyph.Draw(dc, r.left + (r.right - r.left - glyph.Width()) / 2 + shift,
                r.top + (r.bottom - r.top - glyph.Height()) / 2 + shift);
+    if (tool == focus_ && GetFocus() == window_) {
+        // The keyboard focus: a ring in the system's highlight colour, two layout pixels wide.
+        HBRUSH ring = GetSysColorBrush(COLOR_HIGHLIGHT);
+        RECT in{r.left + scale_, r.top + scale_, r.right - scale_, r.bottom - scale_};
+        int w = 2 * scale_;
+        RECT edges[4] = {{in.left, in.top, in.right, in.top + w},
+                         {in.left, in.bottom - w, in.right, in.bottom},
+                         {in.left, in.top, in.left + w, in.bottom},
+                         {in.right - w, in.top, in.right, in.bottom}};
+        for (const RECT& edge : edges) {
+            FillRect(dc, &edge, ring);
+        }
+    }
 }
 
 void ToolBar::PaintScore(HDC dc)

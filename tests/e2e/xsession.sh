@@ -50,13 +50,14 @@ windows_of_size() {
 has_window() { [ -n "$(windows_of_size "$1")" ]; }
 no_window() { [ -z "$(windows_of_size "$1")" ]; }
 
-# start_x WORKDIR LOG: a private X server on a free display; sets DISPLAY and xvfb_pid.
+# start_x WORKDIR LOG [WIDTHxHEIGHT]: a private X server on a free display (1024x768 unless
+# given); sets DISPLAY and xvfb_pid.
 # -noreset: by default the server resets whenever its last client leaves, and a client that
 # connects during the reset is turned away. The polling xdotool calls come and go before the
 # program has connected, which made the program fail to start now and then.
 start_x() {
   exec 3>"$1/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$2" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${3:-1024x768}x24" -nolisten tcp -noreset >"$2" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   wait_until 30 "the X server" test -s "$1/display"

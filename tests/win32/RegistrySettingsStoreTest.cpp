@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "frontends/win32/RegistrySettingsStore.h"
 #include "frontends/win32/Wide.h"
 #include "shell/Settings.h"
@@ -118,6 +120,75 @@ TEST_F(RegistryTest, TwoRunningCopiesDoNotUndoEachOthersValues)
     first.Reload();
     EXPECT_EQ(first.Read("highscore", "t020"), "A");
     EXPECT_EQ(first.Read("highscore", "t021"), "B");
+}
+
+// The key's own access rights: reading denied to everyone, the rest allowed; and back as it was.
+class ReadingDenied {
+public:
+    explicit ReadingDenied(const std::wstring& path)
+    {
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, READ_CONTROL | WRITE_DAC, &key_) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        DWORD size = 0;
+        RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
+        original_.resize(size);
+        RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, original_.data(), &size);
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone_);
+        std::vector<BYTE> acl(1024);
+        auto* list = reinterpret_cast<ACL*>(acl.data());
+        InitializeAcl(list, DWORD(acl.size()), ACL_REVISION);
+        AddAccessDeniedAce(list, ACL_REVISION, KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS, everyone_);
+        AddAccessAllowedAce(list, ACL_REVISION, KEY_ALL_ACCESS, everyone_);
+        SECURITY_DESCRIPTOR denied;
+        InitializeSecurityDescriptor(&denied, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&denied, TRUE, list, FALSE);
+        RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, &denied);
+    }
+    ~ReadingDenied()
+    {
+        if (key_ != nullptr) {
+            RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, original_.data());
+            RegCloseKey(key_);
+        }
+        if (everyone_ != nullptr) {
+            FreeSid(everyone_);
+        }
+    }
+
+private:
+    HKEY key_ = nullptr;
+    PSID everyone_ = nullptr;
+    std::vector<BYTE> original_;
+};
+
+TEST_F(RegistryTest, AKeyThatCannotBeReadIsReportedAndNeverWritten)
+{
+    // The program's key itself, or one of its sections.
+    for (const wchar_t* locked : {L"", L"\\common"}) {
+        SCOPED_TRACE(Narrow(locked));
+        SetRaw(L"common", L"tongue", L"1");
+        std::optional<StoreProblem> problem;
+        bool stored = true;
+        {
+            ReadingDenied denied(path + locked);
+            HKEY probe;
+            LSTATUS opened = RegOpenKeyExW(HKEY_CURRENT_USER, (path + locked).c_str(), 0, KEY_READ, &probe);
+            if (opened == ERROR_SUCCESS) {
+                RegCloseKey(probe);
+            }
+            ASSERT_EQ(opened, ERROR_ACCESS_DENIED) << "the key's access rights did not take";
+            RegistrySettingsStore store(path);
+            problem = store.Problem();
+            stored = store.Transact([](SettingsEdit& edit) { edit.Write("common", "tongue", "0"); });
+        }
+        EXPECT_EQ(problem, StoreProblem::Unreadable);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(Raw(L"common", L"tongue").second, L"1") << "the stored value stays";
+        EXPECT_FALSE(KeyExists(kTransactionSubkey));
+    }
 }
 
 // A whole run through the shell stores exactly the texts that the headless driver's store holds:

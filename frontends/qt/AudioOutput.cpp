@@ -230,13 +230,13 @@ void AudioOutput::Run()
     }
 }
 
-bool AudioOutput::WriteWhileSounding(Stream& stream)
+void AudioOutput::WriteWhileSounding(Stream& stream)
 {
     // A new stream starts playing as soon as it holds one block, before the server has settled
     // its timing: a clip written first lost its beginning. A lead-in of silence takes that.
     std::vector<std::int16_t> block(2 * kBlockFrames * 2);
     if (!stream.Write(block, 0)) {
-        return false;
+        return;
     }
     std::int64_t at = std::int64_t(block.size() * sizeof(std::int16_t)); // the next byte to write
     std::int64_t end = at;                                                // one past the last written
@@ -248,7 +248,7 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
         {
             std::lock_guard lock(mutex_);
             if (stopping_) {
-                return true;
+                return;
             }
             woken = std::exchange(wake_, false);
         }
@@ -270,7 +270,7 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
         std::size_t wanted = std::max(std::size_t(end - at), stream.Writable());
         if (wanted < kBlockBytes) {
             if (!stream.Wait()) {
-                return false;
+                return;
             }
             continue;
         }
@@ -281,12 +281,11 @@ bool AudioOutput::WriteWhileSounding(Stream& stream)
             batch.insert(batch.end(), block.begin(), block.end());
         }
         if (!stream.Write(batch, at)) {
-            return false;
+            return;
         }
         at += std::int64_t(batch.size() * sizeof(std::int16_t));
         end = std::max(end, at);
     }
-    return true;
 }
 
 } // namespace zp

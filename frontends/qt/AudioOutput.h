@@ -50,8 +50,8 @@ private:
     class Stream;
 
     void Run();
-    // Writes the mix until nothing has sounded for kLingerMs; false when the server went away.
-    bool WriteWhileSounding(Stream& stream);
+    // Writes the mix until nothing has sounded for kLingerMs, or the server has gone away.
+    void WriteWhileSounding(Stream& stream);
     // Tells the writer, wherever it waits.
     void Rouse();
 

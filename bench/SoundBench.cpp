@@ -4,8 +4,9 @@
 //                                  a recording (16-bit stereo, 44100 Hz, raw) between two times in
 //                                  seconds: its level, full-scale samples, and drop-outs: runs of
 //                                  3 ms or more of pure silence with sound right before and after.
-//   zp_sound_bench analyse FILE FROM 0 onset
-//                                  milliseconds from FROM to the first sound.
+//   zp_sound_bench analyse FILE FROM TO onset
+//                                  milliseconds from FROM to the first sound ("-" when the 50 ms
+//                                  before FROM were not silent).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -110,6 +111,11 @@ int Analyse(const char* file, double from, double to, bool onsetOnly)
         return peak;
     };
     if (onsetOnly) {
+        // A sound still going at FROM has no onset to measure.
+        if (loudest(begin - std::min(begin, std::size_t(kRate / 20)), begin) > 300) {
+            std::printf("-\n");
+            return 0;
+        }
         for (std::size_t f = begin; f < end; ++f) {
             if (std::max(std::abs(sample(f, 0)), std::abs(sample(f, 1))) > 300) {
                 std::printf("%.0f\n", double(f - begin) * 1000 / kRate);

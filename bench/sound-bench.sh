@@ -41,28 +41,89 @@ for _ in $(seq 100); do WID=$(xdotool search --name "Zinky Plok V1.1" 2>/dev/nul
 sleep 5 # the splash closes
 click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
 
+# Where the wall clock stands in the recording. parec writes in bursts, so the reading that lags
+# least of many tells it; the null sink renders one block (20 ms, parec's latency) before it
+# counts it played, so that reading is one block ahead of what is heard. Good to about 10 ms.
+rec_offset() {
+  for _ in $(seq 100); do echo "$(stat -c %s "$OUT/rec.raw") $(date +%s.%N)"; sleep 0.01; done |
+    awk '{o = $1 / 176400 - $2; if (NR == 1 || o > best) best = o} END {printf "%.4f\n", best - 0.020}'
+}
+# Presses one after the other, PAUSE seconds apart; prints the milliseconds from each click to
+# the first sound after it ("none" when nothing sounded within 0.5 s: not every press plays an
+# effect). The clicks' times in the recording are kept in $OUT/clicks.
+onsets() { # PAUSE X Y [X Y ...]
+  local pause=$1 offset at times=(); shift; offset=$(rec_offset)
+  while [ $# -gt 0 ]; do
+    at=$(date +%s.%N); click "$1" "$2"; shift 2; times+=("$at"); sleep "$pause"
+  done
+  for at in "${times[@]}"; do
+    at=$(echo "$at + $offset" | bc -l); echo "$at" >> "$OUT/clicks"
+    $ANALYSE "$OUT/rec.raw" "$at" "$(echo "$at + 0.5" | bc -l)" onset || echo none
+  done | tr '\n' ' '
+}
+presses() { # PAUSE X Y [X Y ...]
+  local pause=$1; shift
+  while [ $# -gt 0 ]; do click "$1" "$2"; shift 2; sleep "$pause"; done
+}
+phase() { # NAME FROM TO
+  echo "$1:"; $ANALYSE "$OUT/rec.raw" "$2" "$3" | tail -4
+}
+
+# Music on a fresh DROM board, whose clock does not run until the first press.
 music_from=$(seconds)
 sleep 20
 read -r prog_cpu _ prog_wake < <(measure $PROG 20)
 read -r pulse_cpu _ pulse_wake < <(measure $PULSE 20)
 music_to=$(seconds)
 
-# DROM removals with the music on: a grid of presses over the board, 1.5 s apart.
-clicks_from=$(seconds)
-for xy in "60 100" "150 150" "250 200" "350 120" "100 250" "200 300" "300 260" "80 330" "180 80" "280 330" "40 200" "320 180"; do
-  click $xy; sleep 1.5
-done
-clicks_to=$(seconds)
-
+# Music off, still on the fresh board: nothing of ours should wake. (Once a game is under way its
+# own 50 ms clock runs the time bar, as the rules have it, music or not.)
 click 112 16 # MidiBtn up
 sleep 2
 read -r off_cpu _ off_wake < <(measure $PROG 5)
 streams=$(pactl list short sink-inputs | wc -l)
 
+# Effects without music: how long from the click to the first sound. DROM presses 2 s apart: the
+# stream has closed again and opens for each effect. QUARN's palette 0.5 s apart (about 0.6 s
+# with the clicking): the stream, open for 1 s after a sound, is still open and the effect is
+# mixed into what is queued.
+drom_grid=(107 264 139 296 171 328 203 264 235 296 267 328 299 264 331 296 139 232 203 200 267 232 331 200)
+onset_closed=$(onsets 2 "${drom_grid[@]:0:12}")
+click 236 16; sleep 1 # QuarnBtn
+onset_open=$(onsets 0.5 383 75 433 75 383 130 433 130 383 185 433 185 383 75 433 75)
+click 210 16; sleep 1 # DrommBtn
+
+# DROM removals with the music on again (the next tune): a grid of presses, 1.5 s apart.
+import -window root "$OUT/drom-before.png"
+click 14 16; sleep 0.5 # MixBtn: a new board, after the question whether to give this one up
+click 251 221; sleep 0.5 # Yes
+click 112 16 # MidiBtn down
+sleep 1
+clicks_from=$(seconds)
+presses 1.5 "${drom_grid[@]}"
+clicks_to=$(seconds)
+import -window root "$OUT/drom.png"
+
+# QUARN: a palette item and a cell in turn; LOPRA: pushes on its plates. Music on.
+click 236 16; sleep 1 # QuarnBtn
+quarn_from=$(seconds)
+presses 1.2 383 75 65 90 433 130 107 133 383 185 149 176 433 75 191 219 383 130 233 262 433 185 275 305
+quarn_to=$(seconds)
+import -window root "$OUT/quarn.png"
+click 260 16; sleep 1 # LopraBtn
+lopra_from=$(seconds)
+presses 1.2 115 135 170 125 240 170 130 200 200 240 260 270 115 270 150 150 220 205 265 130
+lopra_to=$(seconds)
+import -window root "$OUT/lopra.png"
+
 kill $PROG; sleep 0.3
 
-echo "music, $(printf %.0f "$(echo "$music_to - $music_from" | bc)") s:"; $ANALYSE "$OUT/rec.raw" "$music_from" "$music_to" | tail -4
+phase "music, $(printf %.0f "$(echo "$music_to - $music_from" | bc)") s" "$music_from" "$music_to"
 uptime
-echo "12 DROM presses with music:"; $ANALYSE "$OUT/rec.raw" "$clicks_from" "$clicks_to" | tail -4
+phase "12 DROM presses with music" "$clicks_from" "$clicks_to"
+phase "12 QUARN presses with music" "$quarn_from" "$quarn_to"
+phase "10 LOPRA pushes with music" "$lopra_from" "$lopra_to"
 echo "CPU with music: program $prog_cpu % ($prog_wake wake-ups/s), sound server $pulse_cpu % ($pulse_wake wake-ups/s)"
-echo "2 s after music off: program $off_cpu % ($off_wake wake-ups/s), our streams open: $streams"
+echo "2 s after music off, fresh board: program $off_cpu % ($off_wake wake-ups/s), our streams open: $streams"
+echo "effect start, ms from click to sound (music off): stream closed: $onset_closed"
+echo "                                                  stream open:   $onset_open"

@@ -3,24 +3,30 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "shell/SoundMixer.h"
 
-struct pa_simple;
+struct pa_mainloop;
 
 namespace zp {
 
 class AudioOutput {
 public:
-    // Each write is one block; the server holds a few blocks ahead, enough to ride out a busy
-    // machine, few enough that a click's effect is heard within about 60 ms.
+    // The mix is made in blocks of this length.
     static constexpr int kBlockMs = 10;
-    static constexpr int kQueuedMs = 60;
+    // The server holds this much of the mix ahead: a busy two-core machine keeps the server's
+    // and our threads waiting for tens of milliseconds at times, and a shallower queue ran dry.
+    static constexpr int kQueuedMs = 200;
+    // The server asks for more once this much has been played: fewer wake-ups than every block.
+    static constexpr int kRequestMs = 40;
+    // An effect that starts is mixed into the queue this far behind the sample being heard, so
+    // that it sounds within about 60 ms of the click instead of behind the whole queue.
+    static constexpr int kEffectLeadMs = 30;
     // After the last sound the stream stays open this long, so that the next effect of a game
     // in play (KAVUL ticks every 800 ms) does not wait for a new connection.
     static constexpr int kLingerMs = 1000;
@@ -41,15 +47,20 @@ public:
     bool Open() const { return open_; }
 
 private:
+    class Stream;
+
     void Run();
-    // Writes the mix until nothing has sounded for kLingerMs; false when the server went away.
-    bool WriteWhileSounding(pa_simple* stream);
+    // Writes the mix until nothing has sounded for kLingerMs, or the server has gone away.
+    void WriteWhileSounding(Stream& stream);
+    // Tells the writer, wherever it waits.
+    void Rouse();
 
     SoundMixer& mixer_;
     std::mutex mutex_;
     std::condition_variable woken_;
     bool wake_ = false;
     bool stopping_ = false;
+    pa_mainloop* loop_ = nullptr; // the open stream's, while there is one
     std::optional<bool> available_;
     std::atomic<bool> open_ = false;
     std::thread writer_;

@@ -5,11 +5,11 @@
 #include <fluidsynth/types.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "frontends/qt/AudioOutput.h"
+#include "frontends/qt/InheritingMutex.h"
 #include "shell/MidiPlayer.h"
 #include "shell/SoundMixer.h"
 
@@ -57,7 +57,7 @@ private:
     AudioOutput* output_;
     Setup setup_;
     // The synthesiser and the player are shared with the audio thread, which renders them.
-    std::mutex mutex_;
+    InheritingMutex mutex_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

@@ -1,5 +1,6 @@
 // The one mix of effects and music: the levels each gets, the limiter that keeps the sum under
-// full scale, and an effect cutting off the one before it.
+// full scale, an effect cutting off the one before it, and an effect mixed again into frames
+// already given out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +135,106 @@ TEST(SoundMixer, MusicThatFallsSilentIsAskedAgainOnlyWhenWoken)
     EXPECT_FALSE(sounded);
     mixer.WakeMusic();
     EXPECT_TRUE(mixer.Sounding());
+}
+
+// Music that changes with every frame on both channels, so that a frame out of place shows; it
+// counts the frames it has rendered (a synthesiser renders each frame once).
+struct MovingMusic : MusicSource {
+    float amplitude = 0.1f;
+    std::int64_t rendered = 0;
+    bool Render(std::span<float> left, std::span<float> right) override
+    {
+        for (std::size_t i = 0; i < left.size(); ++i, ++rendered) {
+            left[i] += amplitude * std::sin(float(rendered) * 0.07f);
+            right[i] += amplitude * std::cos(float(rendered) * 0.05f);
+        }
+        return true;
+    }
+};
+
+// What the sound server ends up holding: each Mix lands where the mix stands, over whatever was
+// written there before. A step: frames to mix, or to step back over (negative), or a clip to start.
+struct Step {
+    std::int64_t frames = 0;
+    const std::vector<float>* clip = nullptr;
+};
+
+std::vector<std::int16_t> Queue(SoundMixer& mixer, const std::vector<Step>& steps)
+{
+    std::vector<std::int16_t> queue;
+    std::size_t at = 0;
+    for (const Step& step : steps) {
+        if (step.clip != nullptr) {
+            mixer.StartEffect(*step.clip);
+        } else if (step.frames < 0) {
+            EXPECT_EQ(mixer.Rewind(std::size_t(-step.frames)), std::size_t(-step.frames));
+            at -= 2 * std::size_t(-step.frames);
+        } else {
+            std::vector<std::int16_t> mixed = Mix(mixer, std::size_t(step.frames));
+            queue.resize(std::max(queue.size(), at + mixed.size()));
+            std::copy(mixed.begin(), mixed.end(), queue.begin() + std::ptrdiff_t(at));
+            at += mixed.size();
+        }
+    }
+    return queue;
+}
+
+TEST(SoundMixer, AnEffectMixedIntoQueuedFramesSoundsAsIfStartedThereWithTheMusicSeamless)
+{
+    const std::vector<float> clip(3000, 0.8f), longClip(9000, -0.6f);
+    const struct {
+        const char* name;
+        float music;
+        std::vector<Step> steppingBack; // what the audio thread does
+        std::vector<Step> inTime;       // what it would have done, knowing the clicks ahead
+    } cases[] = {
+        {"one effect",
+         0.1f,
+         {{4410}, {-3000}, {0, &clip}, {3000}, {2000}},
+         {{1410}, {0, &clip}, {5000}}},
+        {"the limiter at work, and a sounding effect cut off",
+         0.4f,
+         {{0, &longClip}, {8820}, {-6615}, {0, &clip}, {6615}, {441}},
+         {{0, &longClip}, {2205}, {0, &clip}, {7056}}},
+        {"a second click before the first one's frames were all written again",
+         0.3f,
+         {{8820}, {-8000}, {0, &clip}, {1000}, {-500}, {0, &longClip}, {7500}, {3000}},
+         {{820}, {0, &clip}, {500}, {0, &longClip}, {10500}}},
+        {"as far back as the record reaches",
+         0.2f,
+         {{std::int64_t(SoundMixer::kReplayFrames) + 5000}, {-std::int64_t(SoundMixer::kReplayFrames)}, {0, &clip},
+          {std::int64_t(SoundMixer::kReplayFrames)}},
+         {{5000}, {0, &clip}, {std::int64_t(SoundMixer::kReplayFrames)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovingMusic musicA, musicB;
+        musicA.amplitude = musicB.amplitude = c.music;
+        SoundMixer a(kLevels), b(kLevels);
+        a.SetMusic(&musicA);
+        b.SetMusic(&musicB);
+        a.WakeMusic();
+        b.WakeMusic();
+        std::vector<std::int16_t> steppedBack = Queue(a, c.steppingBack);
+        std::vector<std::int16_t> inTime = Queue(b, c.inTime);
+        ASSERT_EQ(steppedBack.size(), inTime.size());
+        EXPECT_TRUE(steppedBack == inTime) << "first difference at sample "
+                                           << std::mismatch(steppedBack.begin(), steppedBack.end(), inTime.begin()).first -
+                                                  steppedBack.begin();
+        EXPECT_EQ(musicA.rendered, musicB.rendered) << "every frame of music rendered once";
+    }
+}
+
+TEST(SoundMixer, RewindGoesNoFurtherThanTheFramesMixedAndTheRecordHolds)
+{
+    SoundMixer mixer(kLevels);
+    EXPECT_EQ(mixer.Rewind(100), 0u) << "nothing mixed yet";
+    Mix(mixer, 1000);
+    EXPECT_EQ(mixer.Rewind(5000), 1000u);
+    Mix(mixer, 3 * SoundMixer::kReplayFrames);
+    EXPECT_EQ(mixer.Rewind(std::size_t(1) << 30), SoundMixer::kReplayFrames);
+    Mix(mixer, 100);
+    EXPECT_EQ(mixer.Rewind(std::size_t(1) << 30), 100u) << "the frames still ahead fill the rest of the record";
 }
 
 } // namespace

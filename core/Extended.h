@@ -72,7 +72,7 @@ public:
 
     // Rounded to nearest, ties to even, with subnormal results and overflow to infinity as IEEE
     // arithmetic gives them.
-    double RoundedToDouble() const;
+    double NearestDouble() const;
     float ToFloat() const;
     // Toward zero; the value must lie inside the range of std::int64_t.
     std::int64_t Truncated() const;
@@ -249,7 +249,7 @@ inline Extended operator*(const Extended& a, const Extended& b)
     return extended_detail::Rounded(negative, exponent, product);
 }
 
-inline double Extended::RoundedToDouble() const
+inline double Extended::NearestDouble() const
 {
     const std::uint64_t sign = negative_ ? extended_detail::kTopBit : 0;
     return extended_detail::BitCast<double>(sign | extended_detail::IeeeBits(exponent_, significand_, 52, 1023));

@@ -31,7 +31,7 @@ std::string TChiffre::Transform(std::string_view text, std::int32_t k) const
         return result;
     }
     const std::int64_t length = std::int64_t(alphabet_.size());
-    double x = Abs(Extended(k) / kExtendedPi).RoundedToDouble();
+    double x = Abs(Extended(k) / kExtendedPi).NearestDouble();
     for (std::size_t i = 0; i < text.size(); ++i) {
         x = x - std::trunc(x);
         // The product of a double and a small count is exact in 64 bits, so its truncation is
@@ -43,7 +43,7 @@ std::string TChiffre::Transform(std::string_view text, std::int32_t k) const
         if (k < 0) {
             d = -d;
         }
-        x = (Extended(997) * x + kExtendedPi).RoundedToDouble();
+        x = (Extended(997) * x + kExtendedPi).NearestDouble();
         std::size_t j = alphabet_.find(text[i]);
         if (j != std::string::npos) {
             result[i] = alphabet_[std::size_t((length + std::int64_t(j) + d) % length)];

@@ -231,7 +231,7 @@ std::vector<Operation> MakeOperations()
     operations.push_back({"to double", [](std::uint64_t& random) {
                               // Past both ends of double's range, subnormals included.
                               Extended a = RandomExtended(random, -1100, 1050);
-                              return CompareFloating([&] { return Show(a); }, a.RoundedToDouble(), double(ToLongDouble(a)));
+                              return CompareFloating([&] { return Show(a); }, a.NearestDouble(), double(ToLongDouble(a)));
                           }});
     operations.push_back({"to float", [](std::uint64_t& random) {
                               Extended a = RandomExtended(random, -170, 140);
@@ -266,14 +266,14 @@ std::vector<Operation> MakeOperations()
     operations.push_back({"scrambler start |k / pi|", [](std::uint64_t& random) {
                               std::int32_t k = std::int32_t(Next(random) >> Between(random, 33, 63));
                               k = Below(random, 2) == 0 ? k : -k;
-                              double exact = Abs(Extended(k) / kExtendedPi).RoundedToDouble();
+                              double exact = Abs(Extended(k) / kExtendedPi).NearestDouble();
                               double hardware = static_cast<double>(std::fabs(static_cast<long double>(k) / kPi));
                               return CompareFloating([&] { return "k = " + std::to_string(k); }, exact, hardware);
                           }});
     operations.push_back({"scrambler step 997 x + pi, trunc(L x)", [](std::uint64_t& random) {
                               double x = RandomFraction(random);
                               std::int64_t length = Between(random, 1, Below(random, 2) == 0 ? 256 : 1 << 20);
-                              double next = (Extended(997) * x + kExtendedPi).RoundedToDouble();
+                              double next = (Extended(997) * x + kExtendedPi).NearestDouble();
                               double nextHardware = static_cast<double>(997.0L * static_cast<long double>(x) + kPi);
                               std::int64_t shift = (Extended(length) * x).Truncated();
                               std::int64_t shiftHardware = static_cast<std::int64_t>(static_cast<long double>(length) * x);

@@ -36,4 +36,22 @@ inline void MakeQuiet(ShellState& state, std::uint8_t mode, const Difficulty& di
     state.GameState[mode] = Playing;
 }
 
+// A game of mode `Mode` on quiet shell state, set up once, for the solvers to play positions
+// through: each solver's rules hold one.
+template <typename Game, std::uint8_t Mode> class QuietGame {
+public:
+    explicit QuietGame(const Difficulty& difficulty)
+    {
+        MakeQuiet(state_, Mode, difficulty);
+        game_.Setup();
+    }
+    QuietGame(const QuietGame&) = delete;
+    QuietGame& operator=(const QuietGame&) = delete;
+
+protected:
+    ShellState state_;
+    SimulationShell shell_{state_};
+    Game game_{state_, shell_};
+};
+
 } // namespace zp

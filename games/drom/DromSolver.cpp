@@ -20,12 +20,6 @@ double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours
 
 } // namespace
 
-DromRules::DromRules(const Difficulty& difficulty)
-{
-    MakeQuiet(state_, ModeDrom, difficulty);
-    game_.Setup();
-}
-
 DromRules::Position DromRules::Of(const Drom& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeDrom];

@@ -11,7 +11,7 @@
 
 namespace zp {
 
-class DromRules {
+class DromRules : private QuietGame<Drom, ModeDrom> {
 public:
     struct Position {
         DromField cells;
@@ -27,9 +27,7 @@ public:
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 60000;
 
-    explicit DromRules(const Difficulty& difficulty);
-    DromRules(const DromRules&) = delete;
-    DromRules& operator=(const DromRules&) = delete;
+    explicit DromRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 
     // The field in play, as the search starts from it.
     static Position Of(const Drom& game, const ShellState& state);
@@ -44,10 +42,6 @@ public:
 private:
     // The cells of the group of (c, r) in `group`, its size returned.
     int GroupOf(const DromField& cells, int c, int r, std::vector<std::pair<int, int>>* group) const;
-
-    ShellState state_;
-    SimulationShell shell_{state_};
-    Drom game_{state_, shell_};
 };
 
 // The par line from position p of a board of the given difficulty.

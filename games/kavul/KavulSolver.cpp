@@ -16,12 +16,6 @@ constexpr double kPerWayOut = 6;
 
 } // namespace
 
-KavulRules::KavulRules(const Difficulty& difficulty)
-{
-    MakeQuiet(state_, ModeKavul, difficulty);
-    game_.Setup();
-}
-
 KavulRules::Position KavulRules::Of(const Kavul& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeKavul];

@@ -11,7 +11,7 @@
 
 namespace zp {
 
-class KavulRules {
+class KavulRules : private QuietGame<Kavul, ModeKavul> {
 public:
     struct Position {
         KavulBoard cells;
@@ -31,9 +31,7 @@ public:
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 60000;
 
-    explicit KavulRules(const Difficulty& difficulty);
-    KavulRules(const KavulRules&) = delete;
-    KavulRules& operator=(const KavulRules&) = delete;
+    explicit KavulRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 
     // The board in play; a move under way is first played to its end.
     static Position Of(const Kavul& game, const ShellState& state);
@@ -46,10 +44,6 @@ public:
 
 private:
     void Load(const Position& p);
-
-    ShellState state_;
-    SimulationShell shell_{state_};
-    Kavul game_{state_, shell_};
 };
 
 // The par line from position p of a board of the given difficulty.

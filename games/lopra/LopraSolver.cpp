@@ -19,12 +19,6 @@ constexpr double kEqualPair = 8;
 
 } // namespace
 
-LopraRules::LopraRules(const Difficulty& difficulty)
-{
-    MakeQuiet(state_, ModeLopra, difficulty);
-    game_.Setup();
-}
-
 LopraRules::Position LopraRules::Of(const Lopra& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeLopra];

@@ -11,7 +11,7 @@
 
 namespace zp {
 
-class LopraRules {
+class LopraRules : private QuietGame<Lopra, ModeLopra> {
 public:
     struct Position {
         LopraBoard cells;
@@ -28,9 +28,7 @@ public:
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 60000;
 
-    explicit LopraRules(const Difficulty& difficulty);
-    LopraRules(const LopraRules&) = delete;
-    LopraRules& operator=(const LopraRules&) = delete;
+    explicit LopraRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 
     static Position Of(const Lopra& game, const ShellState& state);
 
@@ -43,10 +41,6 @@ public:
 
 private:
     PlayAreaPoint PressPoint(const Move& m) const;
-
-    ShellState state_;
-    SimulationShell shell_{state_};
-    Lopra game_{state_, shell_};
 };
 
 // The par line from position p of a board of the given difficulty.

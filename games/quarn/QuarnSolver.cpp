@@ -26,12 +26,6 @@ PlayAreaPoint PaletteMiddle(int type)
 
 } // namespace
 
-QuarnRules::QuarnRules(const Difficulty& difficulty)
-{
-    MakeQuiet(state_, ModeQuarn, difficulty);
-    game_.Setup();
-}
-
 QuarnRules::Position QuarnRules::Of(const Quarn& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeQuarn];

@@ -11,7 +11,7 @@
 
 namespace zp {
 
-class QuarnRules {
+class QuarnRules : private QuietGame<Quarn, ModeQuarn> {
 public:
     struct Position {
         QuarnBoard board;
@@ -28,9 +28,7 @@ public:
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 40000;
 
-    explicit QuarnRules(const Difficulty& difficulty);
-    QuarnRules(const QuarnRules&) = delete;
-    QuarnRules& operator=(const QuarnRules&) = delete;
+    explicit QuarnRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 
     static Position Of(const Quarn& game, const ShellState& state);
 
@@ -45,10 +43,6 @@ public:
 private:
     // Whether type t may be applied to (c, r): no neighbour, placed or not, is of type t.
     bool Free(const QuarnBoard& board, int c, int r, int t) const;
-
-    ShellState state_;
-    SimulationShell shell_{state_};
-    Quarn game_{state_, shell_};
 };
 
 // The par line from position p of a board of the given difficulty.

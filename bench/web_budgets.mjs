@@ -5,6 +5,7 @@
 // usage: node bench/web_budgets.mjs SITE_DIR
 import fs from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 import { launchChromium, serveSite } from "../tests/web/browser.mjs";
 
@@ -27,54 +28,88 @@ const compressed = shipped.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSyn
 report("site without music, gzip -9", compressed, budgets.compressedBytes, "bytes");
 
 const server = await serveSite(siteDir);
-const idle = (page) => page.waitForFunction(() => started && !running && events.length === 0, { polling: 20 });
+// Waits until the program has handled every event, or a dialog holds one.
+const idle = (page) => page.waitForFunction(
+  () => (started && !running && events.length === 0) || !!document.querySelector("dialog[open]"), { polling: 20 });
 
 // 2. Tasks while the games animate: KAVUL's idle animation, then DROM's falling bricks and LOPRA's
-// plates under a stream of presses. Start-up is over before the watch begins.
-const browser = await launchChromium();
-const page = await browser.newPage();
-await page.setViewport({ width: 1000, height: 800 });
-await page.goto(server.address);
-await page.waitForFunction(() => document.getElementById("splash").open);
-await page.click("#splash");
-await page.waitForFunction(() => document.getElementById("tongue").open);
-await page.click("#english");
-await idle(page);
-// The service worker keeps its copies of every file after the first visit; that once-only work
-// is not the games'.
-await page.evaluate(() => navigator.serviceWorker.ready);
-await page.evaluate(() => {
-  window.tasks = [];
-  window.scripts = [];
-  new PerformanceObserver((list) => window.tasks.push(...list.getEntries().map((e) => Math.round(e.duration))))
-    .observe({ type: "longtask" });
-  // Which code ran in a long frame: the page's own scripts (the module included), by duration.
-  new PerformanceObserver((list) => {
-    for (const frame of list.getEntries()) {
-      window.scripts.push(...frame.scripts.map((s) => Math.round(s.duration)));
-    }
-  }).observe({ type: "long-animation-frame" });
-});
-const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
-const click = async (x, y) => { await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2]); await idle(page); };
-await new Promise((r) => setTimeout(r, 3000)); // KAVUL's idle animation runs on the timer
-for (const [button, cells] of [["#DrommBtn", [10, 20, 32, 12, 9]], ["#LopraBtn", [105, 81, 35, 5, 5]]]) {
-  await page.click(button);
+// plates under a stream of presses. Start-up is over before the watch begins. Returns the longest
+// run of the page's own code (the module included) and the durations of tasks of any kind over
+// 50 ms.
+async function animate() {
+  const browser = await launchChromium();
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(server.address);
+  await page.waitForFunction(() => document.getElementById("splash").open);
+  await page.click("#splash");
+  await page.waitForFunction(() => document.getElementById("tongue").open);
+  await page.click("#english");
   await idle(page);
-  const [left, top, pitch, columns, rows] = cells;
-  for (let r = rows - 1; r >= 0; r--) {
-    for (let c = 0; c < columns; c++) {
-      await click(left + pitch * c + pitch / 2, top + pitch * r + pitch / 2);
-      if (await page.evaluate(() => !!document.querySelector("dialog[open]"))) break;
+  // The service worker keeps its copies of every file after the first visit; that once-only work
+  // is not the games'.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.evaluate(() => {
+    window.tasks = [];
+    window.scripts = [];
+    new PerformanceObserver((list) => window.tasks.push(...list.getEntries().map((e) => Math.round(e.duration))))
+      .observe({ type: "longtask" });
+    // Which code ran in a long frame: the site's own scripts (the module included), not the
+    // driver's polling.
+    new PerformanceObserver((list) => {
+      for (const frame of list.getEntries()) {
+        const own = frame.scripts.filter((s) => s.sourceURL.startsWith(location.origin));
+        window.scripts.push(...own.map((s) => Math.round(s.duration)));
+      }
+    }).observe({ type: "long-animation-frame" });
+  });
+  const began = Date.now();
+  const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
+  const click = async (x, y) => { await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2]); await idle(page); };
+  await new Promise((r) => setTimeout(r, 3000)); // KAVUL's idle animation runs on the timer
+  for (const [button, cells] of [["#DrommBtn", [10, 20, 32, 12, 9]], ["#LopraBtn", [105, 81, 35, 5, 5]]]) {
+    await page.click(button);
+    await idle(page);
+    const [left, top, pitch, columns, rows] = cells;
+    presses: for (let r = rows - 1; r >= 0; r--) {
+      for (let c = 0; c < columns; c++) {
+        await click(left + pitch * c + pitch / 2, top + pitch * r + pitch / 2);
+        if (await page.evaluate(() => !!document.querySelector("dialog[open]"))) break presses;
+      }
     }
   }
+  const result = await page.evaluate(() => ({ longest: Math.max(0, ...window.scripts), tasks: window.tasks }));
+  result.seconds = (Date.now() - began) / 1000;
+  await browser.close();
+  return result;
 }
-const tasks = await page.evaluate(() => window.tasks);
-const scripts = await page.evaluate(() => window.scripts);
-report("longest run of the page's own code while the games animate", Math.max(0, ...scripts), budgets.longestTaskMs, "ms");
+// One session's longest run says more about the machine's other work at that moment than about
+// ours: three sessions, and their median is the figure.
+const sessions = [];
+for (let run = 0; run < 3; ++run) sessions.push(await animate());
+const longest = sessions.map((s) => s.longest).sort((a, b) => a - b);
+report(`longest run of the page's own code while the games animate, median of 3 sessions (${longest.join(", ")} ms)`,
+       longest[1], budgets.longestTaskMs, "ms");
 // Tasks of any kind, the browser's own included; on a loaded machine these also wait for a core.
-console.log(`tasks of any kind over 50 ms: ${tasks.length}${tasks.length ? ` (${tasks.join(", ")} ms)` : ""}`);
-await browser.close();
+const tasks = sessions.flatMap((s) => s.tasks);
+console.log(`tasks of any kind over 50 ms in the 3 sessions: ${tasks.length}${tasks.length ? ` (${tasks.join(", ")} ms)` : ""}`);
+// What the machine alone adds: the same watch over a page that only does a step's work every 50 ms,
+// for as long as a session lasts.
+const floorServer = await serveSite(path.join(path.dirname(fileURLToPath(import.meta.url)), "web-floor"));
+const floors = [];
+for (let run = 0; run < 3; ++run) {
+  const browser = await launchChromium();
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(floorServer.address);
+  await new Promise((r) => setTimeout(r, sessions[run].seconds * 1000));
+  floors.push(await page.evaluate(() => Math.max(0, ...window.scripts)));
+  await browser.close();
+}
+await floorServer.stop();
+floors.sort((a, b) => a - b);
+console.log(`the machine's floor: the longest run of a page doing 3 ms every 50 ms, median of 3 (${floors.join(", ")} ms): ${floors[1]} ms`);
+
 // 3. First frame, from a fresh profile each time (nothing cached): the median of five, as one start
 // on a busy machine says little; the slowest is printed beside it.
 const firstFrames = [];

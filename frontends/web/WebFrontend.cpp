@@ -17,8 +17,9 @@ namespace {
 // Which picture of the page a block of pixels goes to.
 enum Surface { PlayArea = 0, ScoreDigits = 1, TimeBar = 2 };
 
-EM_JS(void, zpShow, (int surface, const Pixel* pixels, int stride, int x, int y, int w, int h),
-      { ZP.show(surface, pixels, stride, x, y, w, h); });
+// `rgba` holds w x h pixels as the canvas takes them (bytes R, G, B, A), row after row.
+EM_JS(void, zpShow, (int surface, const std::uint32_t* rgba, int x, int y, int w, int h),
+      { ZP.show(surface, rgba, x, y, w, h); });
 EM_JS(void, zpButtons, (int mode, int sound, int music, int musicEnabled),
       { ZP.buttons(mode, sound, music, musicEnabled); });
 EM_JS(void, zpTimer, (int running), { ZP.timer(running); });
@@ -50,6 +51,21 @@ EM_JS(void, zpOpenPage, (const char* address, const char* target), {
 // The home page is a page of the site that leads on to the maker's address.
 EM_JS(void, zpOpenHome, (const char* address), { ZP.openHome(UTF8ToString(address)); });
 EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
+
+// The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
+// from the module's memory, so no pixel loop runs in script.
+void ToCanvasOrder(const Bitmap& bitmap, const PixelRect& part, std::vector<std::uint32_t>& rgba)
+{
+    rgba.resize(std::size_t(part.Width()) * std::size_t(part.Height()));
+    std::uint32_t* to = rgba.data();
+    for (int y = part.top; y < part.top + part.Height(); ++y) {
+        const Pixel* from = bitmap.Row(y) + part.left;
+        for (int x = 0; x < part.Width(); ++x) {
+            const Pixel p = from[x];
+            *to++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+        }
+    }
+}
 
 std::string Lines(std::initializer_list<std::string_view> lines)
 {
@@ -104,7 +120,12 @@ void WebFrontend::WakeTimer()
 void WebFrontend::Refresh()
 {
     const ShellState& s = form_.State();
-    zpButtons(s.GameMode, s.SoundOn, s.MusicOn, form_.MusicEnabled());
+    // Touching the page's buttons at every tick would have the browser restyle them each time.
+    const std::array<int, 4> buttons{s.GameMode, s.SoundOn, s.MusicOn, form_.MusicEnabled()};
+    if (buttons != shownButtons_) {
+        shownButtons_ = buttons;
+        zpButtons(buttons[0], buttons[1], buttons[2], buttons[3]);
+    }
     ZoneRect rules = form_.RulesShapeZone();
     zpZones(s.GameMode, rules.left, rules.top, rules.width, rules.height);
     ShowChanges();
@@ -126,12 +147,14 @@ void WebFrontend::ShowChanges()
     PixelRect part = s.box.TakeDirty();
     if (!part.Empty()) {
         ComposePlayArea(composed_, s.box, part, mark);
-        zpShow(PlayArea, composed_.Row(0), composed_.Width(), part.left, part.top, part.Width(), part.Height());
+        ToCanvasOrder(composed_, part, rgba_);
+        zpShow(PlayArea, rgba_.data(), part.left, part.top, part.Width(), part.Height());
     }
     for (auto [surface, bitmap] : {std::pair{ScoreDigits, &s.scorebox}, std::pair{TimeBar, &s.timeBar}}) {
         PixelRect r = bitmap->TakeDirty();
         if (!r.Empty()) {
-            zpShow(surface, bitmap->Row(0), bitmap->Width(), r.left, r.top, r.Width(), r.Height());
+            ToCanvasOrder(*bitmap, r, rgba_);
+            zpShow(surface, rgba_.data(), r.left, r.top, r.Width(), r.Height());
         }
     }
     AnnounceScore();

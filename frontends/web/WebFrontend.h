@@ -3,9 +3,11 @@
 // of the Handle calls; a dialog or a Delay suspends the call (Asyncify) until the page answers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SettingsStore.h"
 #include "frontends/web/WebMusicPlayer.h"
@@ -67,6 +69,8 @@ private:
     KeyboardPlay keyboard_{form_};
     std::optional<CursorMark> shownMark_;
     Bitmap composed_{kPlayWidth, kPlayHeight}; // the play area with the cursor drawn over it
+    std::vector<std::uint32_t> rgba_;           // the block being handed to the page
+    std::array<int, 4> shownButtons_{-1, -1, -1, -1};
     std::string scoreLabel_;
     std::string spokenScore_;
     WebMusicPlayer music_;

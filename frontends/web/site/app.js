@@ -33,22 +33,12 @@ async function pump() {
 }
 
 // ---- Pictures ----
-const area = $("box").getContext("2d", { alpha: false });
-const scoreCanvas = $("scorecanvas").getContext("2d", { alpha: false });
+// Desynchronized: a block put on the canvas does not wait for the compositor to let go of the last
+// frame (which held up a move's step for 10-25 ms now and then).
+const area = $("box").getContext("2d", { alpha: false, desynchronized: true });
+const scoreCanvas = $("scorecanvas").getContext("2d", { alpha: false, desynchronized: true });
 const digits = new ImageData(77, 20), bar = new ImageData(100, 2);
 
-// 0x00RRGGBB pixels of the program into RGBA.
-function copyPixels(heap, pointer, stride, x, y, w, h, into) {
-  const pixels = new Uint32Array(into.data.buffer);
-  const base = pointer >> 2;
-  for (let row = 0; row < h; ++row) {
-    let from = base + (y + row) * stride + x, to = row * into.width;
-    for (let col = 0; col < w; ++col) {
-      const p = heap[from++];
-      pixels[to++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff);
-    }
-  }
-}
 function drawScore() {
   scoreCanvas.fillStyle = "#000";
   scoreCanvas.fillRect(0, 0, 117, 24);
@@ -140,18 +130,17 @@ let ticker = null;
 const pages = {};
 
 const ZP = {
-  show(surface, pointer, stride, x, y, w, h) {
-    const heap = Module.HEAPU32;
+  // A block of w x h pixels at (x, y), in the canvas's byte order, read in place from the module.
+  show(surface, rgba, x, y, w, h) {
+    const block = new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, w * h * 4);
     if (surface === 0) {
-      const block = new ImageData(w, h);
-      copyPixels(heap, pointer, stride, x, y, w, h, block);
-      area.putImageData(block, x, y);
+      area.putImageData(new ImageData(block, w, h), x, y);
       firstFrame();
     } else {
       const into = surface === 1 ? digits : bar;
-      const tmp = new ImageData(into.width, into.height);
-      copyPixels(heap, pointer, stride, 0, 0, into.width, into.height, tmp);
-      into.data.set(tmp.data);
+      for (let row = 0; row < h; ++row) {
+        into.data.set(block.subarray(row * w * 4, (row + 1) * w * 4), ((y + row) * into.width + x) * 4);
+      }
       drawScore();
     }
   },

@@ -36,6 +36,9 @@ seconds() { echo "$(stat -c %s "$OUT/rec.raw") / 176400" | bc -l; }
 
 for _ in $(seq ${ZP_LOAD:-2}); do ( while :; do :; done ) & pids+=($!); done
 parec -d zpnull.monitor --format=s16le --rate=44100 --channels=2 --raw --latency-msec=20 > "$OUT/rec.raw" & pids+=($!)
+# The server's own cost of the recording, before the program is there.
+sleep 2
+read -r pulse_idle_cpu _ pulse_idle_wake < <(measure $PULSE 10)
 "$BIN" > "$OUT/prog.log" 2>&1 & PROG=$!; pids+=($PROG)
 for _ in $(seq 100); do WID=$(xdotool search --name "Zinky Plok V1.1" 2>/dev/null | head -1); [ -n "$WID" ] && break; sleep 0.1; done
 sleep 5 # the splash closes
@@ -50,11 +53,16 @@ rec_offset() {
 }
 # Presses one after the other, PAUSE seconds apart; prints the milliseconds from each click to
 # the first sound after it ("none" when nothing sounded within 0.5 s: not every press plays an
-# effect). The clicks' times in the recording are kept in $OUT/clicks.
+# effect). The clicks' times in the recording are kept in $OUT/clicks. These clicks go through
+# one clicker that stays running, which tells when it handed the press to the X server.
+eval "$(xdotool getwindowgeometry --shell "$WID")" # X and Y: the window's place on the screen
+coproc CLICKER { python3 "$root/bench/xclick.py"; }
+pids+=("$CLICKER_PID")
 onsets() { # PAUSE X Y [X Y ...]
   local pause=$1 offset at times=(); shift; offset=$(rec_offset)
   while [ $# -gt 0 ]; do
-    at=$(date +%s.%N); click "$1" "$2"; shift 2; times+=("$at"); sleep "$pause"
+    echo "$((X + $1)) $((Y + $2))" >&"${CLICKER[1]}"; read -r at <&"${CLICKER[0]}"
+    shift 2; times+=("$at"); sleep "$pause"
   done
   for at in "${times[@]}"; do
     at=$(echo "$at + $offset" | bc -l); echo "$at" >> "$OUT/clicks"
@@ -115,6 +123,14 @@ lopra_from=$(seconds)
 presses 1.2 115 135 170 125 240 170 130 200 200 240 260 270 115 270 150 150 220 205 265 130
 lopra_to=$(seconds)
 import -window root "$OUT/lopra.png"
+# KAVUL: a walk by the arrow keys, a step a second, over its tick. Music on.
+click 188 16; sleep 1 # KavulBtn
+kavul_from=$(seconds)
+for key in Right Right Down Down Left Left Up Up Right Down Right Down; do
+  xdotool windowfocus --sync "$WID" key "$key"; sleep 1
+done
+kavul_to=$(seconds)
+import -window root "$OUT/kavul.png"
 
 kill $PROG; sleep 0.3
 
@@ -123,7 +139,9 @@ uptime
 phase "12 DROM presses with music" "$clicks_from" "$clicks_to"
 phase "12 QUARN presses with music" "$quarn_from" "$quarn_to"
 phase "10 LOPRA pushes with music" "$lopra_from" "$lopra_to"
+phase "12 KAVUL steps with music" "$kavul_from" "$kavul_to"
 echo "CPU with music: program $prog_cpu % ($prog_wake wake-ups/s), sound server $pulse_cpu % ($pulse_wake wake-ups/s)"
+echo "  the server recording only, before the program started: $pulse_idle_cpu % ($pulse_idle_wake wake-ups/s)"
 echo "2 s after music off, fresh board: program $off_cpu % ($off_wake wake-ups/s), our streams open: $streams"
 echo "effect start, ms from click to sound (music off): stream closed: $onset_closed"
 echo "                                                  stream open:   $onset_open"

@@ -32,6 +32,22 @@ const server = await serveSite(siteDir);
 const idle = (page) => page.waitForFunction(
   () => (started && !running && events.length === 0) || !!document.querySelector("dialog[open]"), { polling: 20 });
 
+// From now on the page keeps the durations of its long tasks of any kind (window.tasks) and of its
+// own scripts that ran in a long frame (window.scripts): the site's own, the module included, not
+// the driver's polling.
+function watchTasks() {
+  window.tasks = [];
+  window.scripts = [];
+  new PerformanceObserver((list) => window.tasks.push(...list.getEntries().map((e) => Math.round(e.duration))))
+    .observe({ type: "longtask" });
+  new PerformanceObserver((list) => {
+    for (const frame of list.getEntries()) {
+      const own = frame.scripts.filter((s) => s.sourceURL.startsWith(location.origin));
+      window.scripts.push(...own.map((s) => Math.round(s.duration)));
+    }
+  }).observe({ type: "long-animation-frame" });
+}
+
 // 2. Tasks while the games animate: KAVUL's idle animation, then DROM's falling bricks and LOPRA's
 // plates under a stream of presses. Start-up is over before the watch begins. Returns the longest
 // run of the page's own code (the module included) and the durations of tasks of any kind over
@@ -49,20 +65,7 @@ async function animate() {
   // The service worker keeps its copies of every file after the first visit; that once-only work
   // is not the games'.
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.evaluate(() => {
-    window.tasks = [];
-    window.scripts = [];
-    new PerformanceObserver((list) => window.tasks.push(...list.getEntries().map((e) => Math.round(e.duration))))
-      .observe({ type: "longtask" });
-    // Which code ran in a long frame: the site's own scripts (the module included), not the
-    // driver's polling.
-    new PerformanceObserver((list) => {
-      for (const frame of list.getEntries()) {
-        const own = frame.scripts.filter((s) => s.sourceURL.startsWith(location.origin));
-        window.scripts.push(...own.map((s) => Math.round(s.duration)));
-      }
-    }).observe({ type: "long-animation-frame" });
-  });
+  await page.evaluate(watchTasks);
   const began = Date.now();
   const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
   const click = async (x, y) => { await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2]); await idle(page); };
@@ -102,6 +105,7 @@ for (let run = 0; run < 3; ++run) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
   await page.goto(floorServer.address);
+  await page.evaluate(watchTasks);
   await new Promise((r) => setTimeout(r, sessions[run].seconds * 1000));
   floors.push(await page.evaluate(() => Math.max(0, ...window.scripts)));
   await browser.close();

@@ -2,10 +2,9 @@
 # the Linux and the Windows program share. Sourced after xsession.sh, not run; needs app_pid, main
 # (the main window, found at 1x), work (a scratch folder) and out (the output folder).
 
+. "$(dirname "${BASH_SOURCE[0]}")/playing.sh"
+
 keys() { xdotool windowfocus --sync "$main" key --delay 15 "$@"; }
-grab() { # name x y w h: a part of the main window
-  import -window "$main" -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null
-}
 same() { # a b: not one pixel differs
   local n
   n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
@@ -54,32 +53,6 @@ zoom_doubles() {
   wait_for_program 30 "the window back at 1x" has_window 500x366
 }
 
-# A board is over when the solved or stuck message comes.
-over() { has_window 250x125; }
-# finish NAME: answers the end message and the high-score dialog with Enter, as a keyboard
-# player does.
-finish() {
-  import -window root "$out/$1-end.png"
-  local end
-  end=$(windows_of_size 250x125 | head -n1)
-  xdotool windowfocus --sync "$end" key Return
-  wait_for_program 30 "the end message to close" no_window 250x125
-  if wait_until_quiet 5 has_window 320x200; then
-    local table
-    table=$(windows_of_size 320x200 | head -n1)
-    import -window root "$out/$1-highscores.png"
-    xdotool windowfocus --sync "$table" key Return
-    wait_for_program 30 "the high-score table to close" no_window 320x200
-  fi
-}
-wait_until_quiet() { # seconds command...: true once the command succeeds, false when time runs out
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 # settled: true when a board is over. The program handles its keys in order, a move's animation
 # included, and Ctrl+Plus grows the window only once every key before it is done; an end message
 # that came up in between takes that key itself, and the window stays as it is.

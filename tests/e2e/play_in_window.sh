@@ -41,19 +41,8 @@ shot language-question
 xdotool mousemove --window "$tongue" 190 29 click 1 # "I speak english."
 wait_until 30 "the language question to close" no_window 320x91
 
-key() { # a real key press (XTEST) into the main window, which takes the keyboard focus first
-  xdotool windowfocus --sync "$main" key "$1"
-}
-
-# KAVUL is the first game. The arrow keys move it; a move that eats a pill raises the score.
-kavul_moves() {
-  local k
-  for k in Right Down Left Up Right Down; do
-    key "$k"
-    sleep 0.5
-  done
-}
-changes_after score_digits kavul-score kavul_moves
+# KAVUL is the first game.
+play_kavul
 shot kavul
 
 # Each game button shows its game; a press on its board changes the play area.

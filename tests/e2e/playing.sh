@@ -1,6 +1,7 @@
 # What a player does with the program's windows: find them by size, click, compare regions of the
 # main window before and after. Sourced after xsession.sh (windows_of_size and the waits), not run;
-# needs app_pid (the program), main (its main window, once found) and work (a scratch folder).
+# needs app_pid (the program), main (its main window, once found), work (a scratch folder) and,
+# for finish, out (the output folder).
 
 # click_in SIZE X Y [BUTTON]: a click into the program's window of that size.
 click_in() { xdotool mousemove --window "$(windows_of_size "$1" | head -n1)" "$2" "$3" click "${4:-1}"; }
@@ -50,6 +51,42 @@ cells() {
       echo "$(($1 + $3 * c + $3 / 2)),$((33 + $2 + $3 * r + $3 / 2))"
     done
   done
+}
+
+# A board is over when the solved or stuck message comes.
+over() { has_window 250x125; }
+# finish NAME: answers the end message and the high-score dialog with Enter, as a keyboard
+# player does.
+finish() {
+  import -window root "$out/$1-end.png"
+  local end
+  end=$(windows_of_size 250x125 | head -n1)
+  xdotool windowfocus --sync "$end" key Return
+  wait_for_program 30 "the end message to close" no_window 250x125
+  if wait_until_quiet 5 has_window 320x200; then
+    local table
+    table=$(windows_of_size 320x200 | head -n1)
+    import -window root "$out/$1-highscores.png"
+    xdotool windowfocus --sync "$table" key Return
+    wait_for_program 30 "the high-score table to close" no_window 320x200
+  fi
+}
+
+# KAVUL's walk by the arrow keys: real key presses into the main window, which takes the focus.
+kavul_moves() {
+  local k
+  for k in Right Down Left Up Right Down; do
+    xdotool windowfocus --sync "$main" key "$k"
+    sleep 0.5
+  done
+}
+# play_kavul: a walk in which a move that eats a pill raises the score. A random board can leave
+# KAVUL stuck within it; its end message is then answered as a player would.
+play_kavul() {
+  changes_after score_digits kavul-score kavul_moves
+  if wait_until_quiet 3 over; then
+    finish kavul
+  fi
 }
 
 # QUARN and LOPRA: each game button shows its game, and a press on its board changes the play area

@@ -56,15 +56,7 @@ shot language-question
 click_in 320x91 190 29 # "I speak english."
 wait_until 30 "the language question to close" no_window 320x91
 
-# KAVUL by the arrow keys: a move that eats a pill raises the score.
-kavul_moves() {
-  local k
-  for k in Right Down Left Up Right Down; do
-    xdotool windowfocus --sync "$main" key "$k"
-    sleep 0.5
-  done
-}
-changes_after score_digits kavul-score kavul_moves
+play_kavul
 shot kavul
 
 # DROM with two colours (a right press on the colour zone), played until the board is over.

@@ -23,6 +23,15 @@ wait_until() {
   done
 }
 
+wait_until_quiet() { # seconds command...: true once the command succeeds, false when time runs out
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
 # app_alive: the program started as app_pid is still running.
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 

@@ -79,6 +79,24 @@ private:
 // F1, F2, Ctrl+Z and H: the keys that do the same in every game, wherever the focus is.
 bool IsShortcut(std::uint16_t key, bool ctrl);
 
+// A window's record of the cursor it shows, kept up with `mark` wherever the window shows what the
+// shell drew (a move's frames and the board under an end message included): when they differ,
+// `refresh` is called with the old place and the new one (each that there is), then `shown`
+// becomes `mark`.
+template <typename Refresh>
+void FollowCursorMark(std::optional<CursorMark>& shown, const std::optional<CursorMark>& mark, Refresh&& refresh)
+{
+    if (mark == shown) {
+        return;
+    }
+    for (const std::optional<CursorMark>& m : {shown, mark}) {
+        if (m) {
+            refresh(m->rect);
+        }
+    }
+    shown = mark;
+}
+
 // The part of the play area `box` as shown: copied into `composed` (of the same size), with the
 // cursor drawn over it where it reaches into the part.
 void ComposePlayArea(Bitmap& composed, const Bitmap& box, const PixelRect& part, const std::optional<CursorMark>& mark);

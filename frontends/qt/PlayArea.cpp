@@ -12,11 +12,6 @@
 #include "frontends/qt/CrispScaler.h"
 
 namespace zp {
-namespace {
-
-QRect MarkRect(const CursorMark& mark) { return {mark.rect.left, mark.rect.top, mark.rect.width, mark.rect.height}; }
-
-} // namespace
 
 PlayArea::PlayArea(MainForm& form, QWidget* parent) : QWidget(parent), form_(form)
 {
@@ -40,16 +35,7 @@ void PlayArea::ShowPart(const QRect& r, bool now)
 
 void PlayArea::SetCursorMark(const std::optional<CursorMark>& mark)
 {
-    if (mark == mark_) {
-        return;
-    }
-    if (mark_) {
-        ShowPart(MarkRect(*mark_), false);
-    }
-    mark_ = mark;
-    if (mark_) {
-        ShowPart(MarkRect(*mark_), false);
-    }
+    FollowCursorMark(mark_, mark, [this](const ZoneRect& r) { ShowPart({r.left, r.top, r.width, r.height}, false); });
 }
 
 void PlayArea::paintEvent(QPaintEvent* event)

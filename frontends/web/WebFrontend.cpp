@@ -134,19 +134,11 @@ void WebFrontend::Refresh()
 void WebFrontend::ShowChanges()
 {
     ShellState& s = form_.State();
-    std::optional<CursorMark> mark = keyboard_.Mark();
-    if (mark != shownMark_) {
-        // The cursor's old and new places are shown again.
-        for (const std::optional<CursorMark>& m : {shownMark_, mark}) {
-            if (m) {
-                s.box.MarkDirty(m->rect.left, m->rect.top, m->rect.width, m->rect.height);
-            }
-        }
-        shownMark_ = mark;
-    }
+    FollowCursorMark(shownMark_, keyboard_.Mark(),
+                     [&](const ZoneRect& r) { s.box.MarkDirty(r.left, r.top, r.width, r.height); });
     PixelRect part = s.box.TakeDirty();
     if (!part.Empty()) {
-        ComposePlayArea(composed_, s.box, part, mark);
+        ComposePlayArea(composed_, s.box, part, shownMark_);
         ToCanvasOrder(composed_, part, rgba_);
         zpShow(PlayArea, rgba_.data(), part.left, part.top, part.Width(), part.Height());
     }

@@ -372,22 +372,16 @@ void MainWindow::Refresh()
     toolBar_->SetDown(MusicTool, s.MusicOn);
     toolBar_->SetEnabled(MusicTool, form_.MusicEnabled());
     ShowChanges(false);
-    std::optional<CursorMark> mark = keyboard_.Mark();
-    if (mark != mark_) {
-        // The old place and the new one are shown again.
-        for (const std::optional<CursorMark>& m : {mark_, mark}) {
-            if (m) {
-                RECT r = PlayAreaPixels(m->rect);
-                InvalidateRect(window_, &r, FALSE);
-            }
-        }
-        mark_ = mark;
-    }
 }
 
 void MainWindow::ShowChanges(bool now)
 {
     // Only what the shell drew since the last time is shown again, so an idle tick costs nothing.
+    // The keyboard cursor too, as the move left it (a plate let go) before an end message comes.
+    FollowCursorMark(mark_, keyboard_.Mark(), [this](const ZoneRect& r) {
+        RECT rect = PlayAreaPixels(r);
+        InvalidateRect(window_, &rect, FALSE);
+    });
     ShellState& s = form_.State();
     PixelRect box = s.box.TakeDirty();
     bool score = !s.scorebox.TakeDirty().Empty();

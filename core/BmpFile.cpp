@@ -1,9 +1,10 @@
 // BMP decoding and encoding, every read checked against the file's length.
 #include "core/BmpFile.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "core/SmallFile.h"
 
 namespace zp {
 namespace {
@@ -154,29 +155,11 @@ std::optional<Bitmap> DecodeBmp(std::span<const unsigned char> bytes)
 
 std::optional<Bitmap> ReadBmpFile(const std::string& path)
 {
-    // Only a plain file of a picture's size is read: a folder, a pipe or a device in its place
-    // would throw, wait forever or never end.
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status)) {
+    std::optional<std::vector<unsigned char>> bytes = ReadSmallFile(path, kMaxPictureFileBytes);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxPictureFileBytes) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    // The size is read again as the bytes come, in case the file grew since.
-    std::vector<unsigned char> bytes(std::size_t(size) + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (file.bad() || std::size_t(file.gcount()) > size) {
-        return std::nullopt;
-    }
-    bytes.resize(std::size_t(file.gcount()));
-    return DecodeBmp(bytes);
+    return DecodeBmp(*bytes);
 }
 
 std::vector<unsigned char> EncodeBmp(const Bitmap& picture)

@@ -1,11 +1,16 @@
 // The music device as the shell sees it: one MIDI file at a time, played, paused and rewound.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/MusicProblem.h"
 
 namespace zp {
+
+// A tune of ours is a few KB: a larger file, or anything that is not a plain file, is no tune to
+// load whole, and is refused as one that cannot be played.
+inline constexpr std::uintmax_t kMaxMidiFileBytes = 1u << 20;
 
 class MidiPlayer {
 public:

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <span>
+
+#include "core/SmallFile.h"
 
 namespace zp {
 namespace {
@@ -297,14 +298,13 @@ bool FluidSynthPlayer::NewPlayer()
 bool FluidSynthPlayer::Open(const std::string& path)
 {
     Close();
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::optional<std::vector<unsigned char>> bytes = ReadSmallFile(path, kMaxMidiFileBytes);
     std::uint64_t lastNote = 0;
-    if (!file || !IsPlayableMidi(Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), lastNote)) {
+    if (!bytes || !IsPlayableMidi(*bytes, lastNote)) {
         problem_ = MusicProblem::FileNotPlayable;
         return false;
     }
-    midi_ = std::move(bytes);
+    midi_ = std::move(*bytes);
     lastNoteTick_ = int(std::min<std::uint64_t>(lastNote, std::uint64_t(std::numeric_limits<int>::max())));
     if (!started_) {
         return true;

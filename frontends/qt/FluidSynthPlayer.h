@@ -61,7 +61,7 @@ private:
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    std::vector<char> midi_; // the open file
+    std::vector<unsigned char> midi_; // the open file
     int lastNoteTick_ = 0;
     std::atomic<bool> playing_ = false;
     bool atEnd_ = false;           // the piece played to its end: the next Play rewinds it

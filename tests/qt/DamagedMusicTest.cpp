@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +69,13 @@ TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayG
     }
     std::vector<char> randomAfterHeader(tune_.begin(), tune_.begin() + 22);
     randomAfterHeader.insert(randomAfterHeader.end(), noise.begin(), noise.end());
+    // A good tune followed by a chunk no player reads: sound, but too large to load whole.
+    std::vector<char> oversized = tune_;
+    const std::uint32_t padding = 1u << 20;
+    for (char c : {'X', 'p', 'a', 'd', char(padding >> 24), char(padding >> 16), char(padding >> 8), char(padding)}) {
+        oversized.push_back(c);
+    }
+    oversized.resize(oversized.size() + padding);
     const struct {
         const char* name;
         std::vector<char> bytes;
@@ -78,6 +86,7 @@ TEST_F(DamagedMusic, ATruncatedOrRandomTuneBesideTheProgramIsToldOnceAndThePlayG
         {"one byte short", std::vector<char>(tune_.begin(), tune_.end() - 1)},
         {"random bytes", noise},
         {"random events after a good header", randomAfterHeader},
+        {"over 1 MB", oversized},
     };
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);

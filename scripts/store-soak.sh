@@ -5,8 +5,11 @@
 #          call failing with a full disk in turn; afterwards the table is the whole old one or the
 #          whole new one, and at most one new file is left. Each round goes through every point
 #          once more.
-#   pairs: two copies finishing their games and storing their results at the same moment;
-#          afterwards both results are in the table.
+#   quiet faults: a write that takes nothing and reports no error fails the store (the table
+#          stays the old one) instead of spinning for ever; a folder that cannot be listed after
+#          a store (the tidy-up of old leftovers) never ends the program.
+#   pairs: two copies finishing their games and storing their results at the same moment, while
+#          the lock file is deleted over and over; afterwards both results are in the table.
 # Usage: store-soak.sh [KILL_ROUNDS] [PAIRS] [BUILD_DIR]    (default 1 round, 20 pairs)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,7 +18,8 @@ pairs=${2:-20}
 build=${3:-${ZP_BUILD_DIR:-$root/build}}
 driver=$build/bin/zinkyplok-headless
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+deleter=
+trap '[ -z "$deleter" ] || kill $deleter 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "store-soak: $*" >&2; exit 1; }
 
@@ -93,15 +97,37 @@ $now"
   done
 done
 
-# Two copies at once, on a table with room for both.
+# Faults that return no error. A hang shows as the timeout's status.
+dir=$work/quiet
+rm -rf "$dir" && mkdir "$dir" && cp "$full" "$dir/V1.ini"
+status=0
+timeout 60 strace -f -o /dev/null -P "$dir/.V1.ini.new" -e trace=write -e inject=write:retval=0 \
+  "$driver" --settings "$dir/V1.ini" <"$work/script" >/dev/null 2>&1 || status=$?
+[ $status = 0 ] || fail "a write that takes nothing: the program ended with status $status"
+[ "$(table "$dir/V1.ini")" = "$old_table" ] || fail "a write that takes nothing changed the table"
+rm -rf "$dir" && mkdir "$dir" && cp "$full" "$dir/V1.ini"
+status=0
+# The first listing of the folder reads its entries, the second fails.
+timeout 60 strace -f -o /dev/null -P "$dir" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2+ \
+  "$driver" --settings "$dir/V1.ini" <"$work/script" >/dev/null 2>&1 || status=$?
+[ $status = 0 ] || fail "a folder that cannot be listed: the program ended with status $status"
+[ "$(table "$dir/V1.ini")" = "$new_table" ] || fail "a folder that cannot be listed lost the new result"
+
+# Two copies at once, on a table with room for both, while something keeps deleting the lock file.
 for ((pair = 1; pair <= pairs; pair++)); do
   file=$work/pair.ini
   rm -f "$file"*
   game $((seed + 2 * pair)) FIRST >"$work/first"
   game $((seed + 2 * pair + 1)) SECOND >"$work/second"
+  (while :; do rm -f "$file.lock"; done) &
+  deleter=$!
   "$driver" --settings "$file" <"$work/first" >/dev/null &
+  first=$!
   "$driver" --settings "$file" <"$work/second" >/dev/null &
-  wait
+  second=$!
+  wait $first $second || true
+  kill $deleter && wait $deleter 2>/dev/null || true
+  deleter=
   rows=$(table "$file")
   for name in FIRST SECOND; do
     # The rows are scrambled: read them back through the driver's own table.
@@ -111,4 +137,5 @@ $rows"
   done
 done
 
-echo "store-soak: $kills kills and $faults full disks at every file operation, $pairs pairs at once, 0 rows lost"
+echo "store-soak: $kills kills and $faults full disks at every file operation, 2 quiet faults, $pairs pairs at once" \
+  "with the lock file deleted throughout, 0 rows lost"

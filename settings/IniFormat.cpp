@@ -187,137 +187,209 @@ std::string FormatIniName(std::string_view name)
     return out;
 }
 
-IniFile IniFile::Parse(std::string_view text)
+namespace {
+
+// The name of a section header's line.
+std::string SectionName(std::string_view line)
 {
-    IniFile file;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        text.remove_prefix(3); // a byte-order mark left by an editor
-    }
-    bool inSection = false;
-    std::string section;
-    while (!text.empty()) {
+    std::string_view content = Trim(line);
+    return Unescape(Trim(content.substr(1, content.size() - 2)), false);
+}
+
+// The name of a value's line, and its value.
+std::string EntryName(std::string_view line)
+{
+    std::string_view content = Trim(line);
+    return Unescape(Trim(content.substr(0, content.find('='))), false);
+}
+
+std::string EntryValue(std::string_view line)
+{
+    std::string_view content = Trim(line);
+    return ParseIniValue(content.substr(content.find('=') + 1));
+}
+
+// Each line's text as written, but for the carriage returns at its end; false when each refused one.
+template <typename Each>
+bool ForEachLine(std::string_view text, Each each)
+{
+    for (;;) {
         std::size_t end = text.find('\n');
-        std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string_view line = text.substr(0, end);
         // Every carriage return at the end belongs to the line ending: keeping all but one would
         // let a rewrite, which ends lines with a bare newline, read a line differently.
-        while (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
         }
-        Line line;
-        line.text = std::string(raw);
+        if (!each(line)) {
+            return false;
+        }
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+} // namespace
+
+IniFile IniFile::ParseOwn(std::string&& text)
+{
+    IniFile file;
+    file.source_ = std::make_shared<const std::string>(std::move(text));
+    std::string_view rest = *file.source_;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3); // a byte-order mark left by an editor
+    }
+    if (rest.empty()) {
+        return file;
+    }
+    if (rest.back() == '\n') {
+        rest.remove_suffix(1); // the last line's ending, not a line of its own
+    }
+    bool inSection = false;
+    bool lastWasOther = false;
+    ForEachLine(rest, [&](std::string_view raw) {
         std::string_view content = Trim(raw);
+        Kind kind = Kind::Other;
         if (content.empty() || content.front() == ';' || content.front() == '#') {
-            line.kind = Line::Kind::Other;
+            kind = Kind::Other;
         } else if (content.front() == '[') {
             inSection = content.size() >= 2 && content.back() == ']';
-            line.kind = inSection ? Line::Kind::Section : Line::Kind::BadSection;
-            section = inSection ? Unescape(Trim(content.substr(1, content.size() - 2)), false) : std::string();
-            line.name = section;
-        } else if (std::size_t eq = content.find('='); eq != std::string_view::npos) {
-            line.kind = Line::Kind::Entry;
-            line.name = Unescape(Trim(content.substr(0, eq)), false);
-            line.value = ParseIniValue(content.substr(eq + 1));
-            line.inSection = inSection;
-            line.section = section;
+            kind = inSection ? Kind::Section : Kind::BadSection;
+        } else if (inSection && content.find('=') != std::string_view::npos) {
+            kind = Kind::Entry;
         }
-        file.lines_.push_back(std::move(line));
-    }
+        std::size_t at = std::size_t(raw.data() - file.source_->data());
+        if (kind == Kind::Other && lastWasOther) {
+            file.lines_.back().size = at + raw.size() - file.lines_.back().at;
+        } else {
+            file.lines_.push_back(Line{at, 0, std::uint64_t(kind), raw.size()});
+        }
+        lastWasOther = kind == Kind::Other;
+        return true;
+    });
     return file;
 }
 
-bool IniFile::InSection(const Line& line, std::string_view section) const
+std::string_view IniFile::TextOf(const Line& line) const
 {
-    return line.kind == Line::Kind::Entry && line.inSection && SameName(line.section, section);
+    return line.added ? std::string_view(added_[line.at]) : std::string_view(*source_).substr(line.at, line.size);
+}
+
+IniFile::Line IniFile::Added(Kind kind, std::string text)
+{
+    added_.push_back(std::move(text));
+    return Line{added_.size() - 1, 1, std::uint64_t(kind), added_.back().size()};
+}
+
+std::vector<std::size_t> IniFile::Entries(std::string_view section, std::string_view name, bool all) const
+{
+    std::vector<std::size_t> found;
+    bool in = false;
+    for (std::size_t i = 0; i < lines_.size() && (all || found.empty()); ++i) {
+        const Line& line = lines_[i];
+        if (line.Type() == Kind::Section) {
+            in = SameName(SectionName(TextOf(line)), section);
+        } else if (line.Type() == Kind::BadSection) {
+            in = false;
+        } else if (line.Type() == Kind::Entry && in && SameName(EntryName(TextOf(line)), name)) {
+            found.push_back(i);
+        }
+    }
+    return found;
 }
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view name) const
 {
-    for (const Line& line : lines_) {
-        if (InSection(line, section) && SameName(line.name, name)) {
-            return line.value;
-        }
+    std::vector<std::size_t> found = Entries(section, name, false);
+    if (found.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return EntryValue(TextOf(lines_[found.front()]));
 }
 
 bool IniFile::Set(std::string_view section, std::string_view name, std::string_view value)
 {
-    auto found = std::find_if(lines_.begin(), lines_.end(),
-                              [&](const Line& line) { return InSection(line, section) && SameName(line.name, name); });
-    if (found != lines_.end()) {
-        bool duplicates = std::any_of(found + 1, lines_.end(), [&](const Line& line) {
-            return InSection(line, section) && SameName(line.name, name);
-        });
-        if (found->value == value && !duplicates) {
+    std::vector<std::size_t> found = Entries(section, name, true);
+    if (!found.empty()) {
+        Line& first = lines_[found.front()];
+        if (found.size() == 1 && EntryValue(TextOf(first)) == value) {
             return false;
         }
-        found->value = std::string(value);
-        found->text = FormatIniName(found->name) + '=' + FormatIniValue(value);
+        first = Added(Kind::Entry, FormatIniName(EntryName(TextOf(first))) + '=' + FormatIniValue(value));
         // Later copies of the name, left by a hand edit, would only disagree with this one.
-        lines_.erase(std::remove_if(found + 1, lines_.end(),
-                                    [&](const Line& line) { return InSection(line, section) && SameName(line.name, name); }),
-                     lines_.end());
+        for (auto later = found.rbegin(); later + 1 != found.rend(); ++later) {
+            lines_.erase(lines_.begin() + std::ptrdiff_t(*later));
+        }
         return true;
     }
 
-    Line entry;
-    entry.kind = Line::Kind::Entry;
-    entry.name = std::string(name);
-    entry.value = std::string(value);
-    entry.inSection = true;
-    entry.section = std::string(section);
-    entry.text = FormatIniName(name) + '=' + FormatIniValue(value);
-
+    std::string entryText = FormatIniName(name) + '=' + FormatIniValue(value);
     auto header = std::find_if(lines_.begin(), lines_.end(), [&](const Line& line) {
-        return line.kind == Line::Kind::Section && SameName(line.name, section);
+        return line.Type() == Kind::Section && SameName(SectionName(TextOf(line)), section);
     });
     if (header != lines_.end()) {
         // After the last value of the section, before the blank lines that part it from the next.
-        auto at = header + 1;
-        for (auto it = header + 1; it != lines_.end() && it->kind != Line::Kind::Section &&
-                                   it->kind != Line::Kind::BadSection;
-             ++it) {
-            if (it->kind == Line::Kind::Entry) {
-                at = it + 1;
+        std::size_t at = std::size_t(header - lines_.begin()) + 1;
+        for (std::size_t i = at; i < lines_.size() && lines_[i].Type() != Kind::Section &&
+                                 lines_[i].Type() != Kind::BadSection;
+             ++i) {
+            if (lines_[i].Type() == Kind::Entry) {
+                at = i + 1;
             }
         }
-        entry.section = header->name;
-        lines_.insert(at, std::move(entry));
+        Line entry = Added(Kind::Entry, std::move(entryText));
+        lines_.insert(lines_.begin() + std::ptrdiff_t(at), entry);
         return true;
     }
 
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
-        lines_.push_back(Line{});
+    if (!lines_.empty()) {
+        std::string_view last = TextOf(lines_.back());
+        last.remove_prefix(last.rfind('\n') == std::string_view::npos ? 0 : last.rfind('\n') + 1);
+        while (!last.empty() && last.back() == '\r') {
+            last.remove_suffix(1);
+        }
+        if (!Trim(last).empty()) {
+            lines_.push_back(Added(Kind::Other, std::string()));
+        }
     }
-    Line newHeader;
-    newHeader.kind = Line::Kind::Section;
-    newHeader.name = std::string(section);
-    newHeader.text = '[' + FormatIniName(section) + ']';
-    lines_.push_back(std::move(newHeader));
-    lines_.push_back(std::move(entry));
+    lines_.push_back(Added(Kind::Section, '[' + FormatIniName(section) + ']'));
+    lines_.push_back(Added(Kind::Entry, std::move(entryText)));
     return true;
 }
 
 bool IniFile::HasSection(std::string_view section) const
 {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
-        return line.kind == Line::Kind::Section && SameName(line.name, section);
+        return line.Type() == Kind::Section && SameName(SectionName(TextOf(line)), section);
     });
+}
+
+bool IniFile::Write(const std::function<bool(std::string_view)>& put) const
+{
+    for (const Line& line : lines_) {
+        bool whole = ForEachLine(TextOf(line), [&](std::string_view text) { return put(text) && put("\n"); });
+        if (!whole) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string IniFile::Text() const
 {
     std::string text;
-    for (const Line& line : lines_) {
-        text += line.text;
-        text += '\n';
-    }
+    Write([&](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
     return text;
 }
 
-bool IsForeignText(std::string_view text, const IniFile& file)
+bool IsForeignText(const IniFile& file)
 {
+    std::string_view text = file.Source();
     bool hasContent = text.find_first_not_of(" \t\r\n") != std::string_view::npos;
     return hasContent && !file.HasSection("common") && !file.HasSection("highscore");
 }

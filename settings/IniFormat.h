@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +28,16 @@ std::string ParseIniValue(std::string_view text);
 // Section and value names: anything but letters, digits, '_', '.' and '-' is written as \xHH.
 std::string FormatIniName(std::string_view name);
 
-// The file as its lines, so that comments and lines it cannot read survive a rewrite.
+// The file as its lines, so that comments and lines it cannot read survive a rewrite. The text
+// is kept once, as read, and the lines only point into it: a large file costs little more than
+// itself, and copies of one IniFile share the text.
 class IniFile {
 public:
     // Reads as far as the text allows: lines that are no section, value or comment are kept but
     // mean nothing, and the values under a damaged section header belong to no section.
-    static IniFile Parse(std::string_view text);
+    static IniFile Parse(std::string_view text) { return ParseOwn(std::string(text)); }
+    // The same, keeping the text itself rather than a copy.
+    static IniFile ParseOwn(std::string&& text);
 
     // Section and value names compare without regard to ASCII case, as registry keys do; the first
     // of several equal names counts.
@@ -40,26 +48,43 @@ public:
     // True when a good header of the section stands in the file.
     bool HasSection(std::string_view section) const;
 
+    // The file's text, each line ended by a bare newline.
     std::string Text() const;
+    // The same text in pieces, in order, while put returns true; false when put refused one.
+    bool Write(const std::function<bool(std::string_view)>& put) const;
+
+    // The text as it was parsed, before any change.
+    std::string_view Source() const { return *source_; }
 
 private:
+    // BadSection: a line that starts like a section header but is none. Entry: a value under a
+    // good section header. Other: one or more lines in a row that mean nothing to a lookup (blank
+    // lines, comments, lines that are no value, values outside any good section).
+    enum class Kind { Other, Section, BadSection, Entry };
+    // Two words a line, whatever it holds: a file of short lines stays within a small multiple of
+    // its size.
     struct Line {
-        // BadSection: a line that starts like a section header but is none.
-        enum class Kind { Other, Section, BadSection, Entry } kind = Kind::Other;
-        std::string text;           // as written in the file
-        std::string name;           // Section: the section's name; Entry: the value's name
-        std::string value;          // Entry only
-        bool inSection = false;     // Entry: under a good section header
-        std::string section;        // Entry: that header's name
+        std::uint64_t at : 61;   // where the text starts: in the source, or (added) the index in added_
+        std::uint64_t added : 1;
+        std::uint64_t kind : 2;  // a Kind
+        std::uint64_t size;      // without the line ending
+        Kind Type() const { return Kind(kind); }
     };
-    bool InSection(const Line& line, std::string_view section) const;
+    std::string_view TextOf(const Line& line) const;
+    Line Added(Kind kind, std::string text);
+    // The lines of the values of that name under a good header of that section, in order: all,
+    // or only the first.
+    std::vector<std::size_t> Entries(std::string_view section, std::string_view name, bool all) const;
 
-    std::vector<Line> lines_;
+    std::shared_ptr<const std::string> source_ = std::make_shared<const std::string>();
+    // A deque: a line inserted into a large file never moves, nor doubles, all the others.
+    std::deque<Line> lines_;
+    std::vector<std::string> added_;
 };
 
 // Text with content in which neither of the program's sections can be found is not ours to
 // rewrite: line ends of another kind, another encoding, or another program's file.
-bool IsForeignText(std::string_view text, const IniFile& file);
+bool IsForeignText(const IniFile& file);
 
 // The changes of one transaction, made to the file as read just before it.
 class IniFileEdit : public SettingsEdit {

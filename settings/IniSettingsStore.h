@@ -22,7 +22,8 @@ public:
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
     // Under the lock: reads the file again, applies the changes, and replaces the file by one
     // complete new one. A file that exists but cannot be read is left alone (false), and so is a
-    // link that points nowhere.
+    // link that points nowhere. What was read again is what Read answers from then on, even when
+    // the write fails.
     bool Transact(const std::function<void(SettingsEdit&)>& change) override;
     void Reload() override;
     std::string Location() const override { return path_; }
@@ -31,6 +32,9 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // Takes the text just read as the file this copy has seen.
+    void SeeNew(std::string&& text);
+
     std::string path_;
     IniFile file_;
     std::optional<StoreProblem> problem_;

@@ -4,9 +4,8 @@ namespace zp {
 
 WholeTextStore::WholeTextStore(TextSlot& slot) : slot_(slot)
 {
-    std::string text = slot_.Load().value_or(std::string());
-    file_ = IniFile::Parse(text);
-    if (IsForeignText(text, file_)) {
+    file_ = IniFile::ParseOwn(slot_.Load().value_or(std::string()));
+    if (IsForeignText(file_)) {
         problem_ = StoreProblem::Damaged;
     }
 }
@@ -21,10 +20,9 @@ bool WholeTextStore::Transact(const std::function<void(SettingsEdit&)>& change)
     if (problem_) {
         return false;
     }
-    std::string text = slot_.Load().value_or(std::string());
-    IniFile file = IniFile::Parse(text);
+    IniFile file = IniFile::ParseOwn(slot_.Load().value_or(std::string()));
     // Another page may have put foreign text there since we started.
-    if (IsForeignText(text, file)) {
+    if (IsForeignText(file)) {
         return false;
     }
     IniFileEdit edit(file);

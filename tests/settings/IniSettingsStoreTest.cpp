@@ -3,9 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -172,6 +174,57 @@ TEST_F(IniSettingsStoreTest, TwoCopiesWritingTheSameFileKeepEachOthersValues)
         for (int i = 0; i < 25; ++i) {
             EXPECT_EQ(after.Read("race", std::string(1, who) + std::to_string(i)), "x") << who << i;
         }
+    }
+}
+
+TEST_F(IniSettingsStoreTest, ANamedPipeInTheFilesPlaceIsNeverWaitedFor)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    IniSettingsStore atStart(path);
+    EXPECT_EQ(atStart.Problem(), StoreProblem::Unreadable);
+
+    // Swapped in during a run: the store fails, and what the copy read before stays.
+    fs::remove(path);
+    PutFile("[common]\nmode=2\n");
+    IniSettingsStore during(path);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(during.Write("common", "mode", "3"));
+    during.Reload();
+    EXPECT_EQ(during.Read("common", "mode"), "2");
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST_F(IniSettingsStoreTest, ALockFileTakenAwayWhileHeldLosesNoValue)
+{
+    PutFile("[highscore]\nplayer=Old\n");
+    const std::string lockPath = path + ".lock";
+    IniSettingsStore first(path);
+    IniSettingsStore second(path);
+    // While the first copy holds the lock, the lock file is deleted or replaced, and a second copy
+    // stores: with the lock file as the only lock, it stored at once and the first copy's new file
+    // then undid it.
+    for (bool replace : {false, true}) {
+        const std::string row = replace ? "g111" : "g110";
+        std::future<bool> stored;
+        bool firstStored = first.Transact([&](SettingsEdit& edit) {
+            edit.Write("highscore", "t020", replace ? "A2" : "A1");
+            if (!stored.valid()) {
+                fs::remove(lockPath);
+                if (replace) {
+                    std::ofstream(lockPath) << "";
+                }
+                stored = std::async(std::launch::async, [&] { return second.Write("highscore", row, "B"); });
+                stored.wait_for(std::chrono::milliseconds(500)); // time to store while this copy holds the lock
+            }
+        });
+        EXPECT_TRUE(firstStored);
+        EXPECT_TRUE(stored.get());
+        IniSettingsStore after(path);
+        EXPECT_EQ(after.Read("highscore", "t020"), replace ? "A2" : "A1") << replace;
+        EXPECT_EQ(after.Read("highscore", row), "B") << replace << ": reported stored, so it must be there";
+        EXPECT_EQ(after.Read("highscore", "player"), "Old");
     }
 }
 

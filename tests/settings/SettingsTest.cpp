@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -277,6 +278,7 @@ TEST_F(SettingsRunTest, AStoreThatCannotBeReadIsToldOnceAndNeverOverwritten)
     } cases[] = {
         {"a folder", "", [&] { fs::create_directories(path); }, false},
         {"a link loop", "", [&] { fs::create_symlink(path.filename(), path); }, false},
+        {"a named pipe", "", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
         {"carriage returns only", "[common]\rmode=1\r[highscore]\rg060=x\r", nullptr, true},
         {"UTF-16", std::string("\xFF\xFE[\0c\0o\0m\0m\0o\0n\0]\0\n\0", 20), nullptr, true},
     };

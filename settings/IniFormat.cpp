@@ -299,6 +299,18 @@ bool IniFile::Set(std::string_view section, std::string_view name, std::string_v
     return true;
 }
 
+std::vector<std::string> IniFile::Names(std::string_view section) const
+{
+    std::vector<std::string> names;
+    for (const Line& line : lines_) {
+        bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& name) { return SameName(name, line.name); });
+        if (InSection(line, section) && !seen) {
+            names.push_back(line.name);
+        }
+    }
+    return names;
+}
+
 bool IniFile::HasSection(std::string_view section) const
 {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {

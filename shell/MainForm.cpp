@@ -592,6 +592,11 @@ void MainForm::ZinkyBtnClick()
 void MainForm::TongueBtnClick()
 {
     state_.Language = frontend_.ShowTongueDialog(state_.Language);
+    LanguageApplied();
+}
+
+void MainForm::LanguageApplied()
+{
     ChangeMessages();
     // The par plate of an ended board speaks the new language.
     if (state_.GameMode < kGameCount && (state_.State() == Solved || state_.State() == NoMoves)) {
@@ -674,6 +679,22 @@ bool MainForm::SaveSettings()
 {
     Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
     return WriteSettings(settings_, current);
+}
+
+void MainForm::FollowStoredSettings()
+{
+    settings_.Reload();
+    Settings stored = ReadSettings(settings_);
+    if (stored.music != state_.MusicOn) {
+        if (MusicEnabled()) {
+            MidiBtnClick(stored.music);
+        } else {
+            state_.MusicOn = stored.music;
+        }
+    }
+    state_.SoundOn = stored.sound;
+    state_.Language = stored.tongue;
+    LanguageApplied();
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }

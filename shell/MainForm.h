@@ -101,6 +101,10 @@ public:
     // page that may be gone without a close calls it whenever it is hidden. False when the store
     // could not take them.
     bool SaveSettings();
+    // Another copy of the program (a second page of the same site) has stored: the language and
+    // the two sound toggles follow what is stored now, so that this copy shows them and its next
+    // save keeps them. The games, their boards and difficulties stay as this copy plays them.
+    void FollowStoredSettings();
 
     // Shell services for the games.
     void PlayEffect(int n) override;
@@ -143,6 +147,8 @@ private:
     bool LoadGamePicture(std::uint8_t mode, Bitmap& into) const;
     void PlaceZones();
     void ChangeMessages();
+    // The texts of a language just set, on the window and on an ended board's par plate.
+    void LanguageApplied();
     // Asks before giving up a board in play; false when the player said no.
     bool ConfirmGiveUp();
     void SetTimer(bool running);

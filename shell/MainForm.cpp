@@ -77,6 +77,7 @@ bool MainForm::FormCreate()
     helpFile_ = programDir_ + kHelpFileName;
 
     Settings stored = ReadSettings(settings_);
+    seenStored_ = stored;
     state_.Language = stored.tongue;
     // Only KAVUL, DROM, QUARN and LOPRA exist: any other stored mode starts KAVUL.
     state_.GameMode = stored.mode < kGameCount ? stored.mode : std::uint8_t(ModeKavul);
@@ -678,22 +679,31 @@ void MainForm::FormClose()
 bool MainForm::SaveSettings()
 {
     Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
-    return WriteSettings(settings_, current);
+    if (!WriteSettings(settings_, current)) {
+        return false;
+    }
+    seenStored_ = current;
+    return true;
 }
 
 void MainForm::FollowStoredSettings()
 {
     settings_.Reload();
     Settings stored = ReadSettings(settings_);
-    if (stored.music != state_.MusicOn) {
+    if (stored.music != seenStored_.music && stored.music != state_.MusicOn) {
         if (MusicEnabled()) {
             MidiBtnClick(stored.music);
         } else {
             state_.MusicOn = stored.music;
         }
     }
-    state_.SoundOn = stored.sound;
-    state_.Language = stored.tongue;
+    if (stored.sound != seenStored_.sound) {
+        state_.SoundOn = stored.sound;
+    }
+    if (stored.tongue != seenStored_.tongue) {
+        state_.Language = stored.tongue;
+    }
+    seenStored_ = stored;
     LanguageApplied();
 }
 

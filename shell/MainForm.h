@@ -27,6 +27,7 @@
 #include "shell/Frontend.h"
 #include "shell/Music.h"
 #include "shell/ParKeeper.h"
+#include "shell/Settings.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -101,9 +102,10 @@ public:
     // page that may be gone without a close calls it whenever it is hidden. False when the store
     // could not take them.
     bool SaveSettings();
-    // Another copy of the program (a second page of the same site) has stored: the language and
-    // the two sound toggles follow what is stored now, so that this copy shows them and its next
-    // save keeps them. The games, their boards and difficulties stay as this copy plays them.
+    // Another copy of the program (a second page of the same site) has stored: whichever of the
+    // language and the two sound toggles it changed follow, so that this copy shows them and its
+    // next save keeps them; what the player changed here and the other copy left alone stays. The
+    // games, their boards and difficulties stay as this copy plays them.
     void FollowStoredSettings();
 
     // Shell services for the games.
@@ -203,6 +205,7 @@ private:
     bool closed_ = false;
     bool firstActivation_ = false;
     bool firstStartDone_ = false; // the splash and the language question are over
+    Settings seenStored_;          // the settings as this copy last read or wrote them
 
     ParKeeper par_;
     std::array<bool, kGameCount> hinted_{};

@@ -114,7 +114,8 @@ bool EnterResult(SettingsEdit& edit, const std::string& key, std::int32_t value,
         return false;
     }
     for (int i = 4; i > place; --i) {
-        edit.Write(kHighscoreSection, HighscoreValueName(key, i), values[i - 1].value_or(StoredRowText(HighscoreRow{}, chiffre)));
+        edit.Write(kHighscoreSection, HighscoreValueName(key, i),
+                   values[i - 1].value_or(StoredRowText(HighscoreRow{}, chiffre)));
     }
     edit.Write(kHighscoreSection, HighscoreValueName(key, place), StoredRowText({name, OfferedScore(value)}, chiffre));
     return true;
@@ -129,7 +130,8 @@ HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
 void HighscoreTable::LoadRows()
 {
     for (int i = 0; i < 5; ++i) {
-        rows_[i] = ReadStoredRow(store_.Read(kHighscoreSection, HighscoreValueName(key_, i)), chiffre_).value_or(HighscoreRow{});
+        std::optional<std::string> stored = store_.Read(kHighscoreSection, HighscoreValueName(key_, i));
+        rows_[i] = ReadStoredRow(stored, chiffre_).value_or(HighscoreRow{});
     }
 }
 

@@ -303,8 +303,8 @@ std::vector<std::string> IniFile::Names(std::string_view section) const
 {
     std::vector<std::string> names;
     for (const Line& line : lines_) {
-        bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& name) { return SameName(name, line.name); });
-        if (InSection(line, section) && !seen) {
+        auto same = [&](const std::string& name) { return SameName(name, line.name); };
+        if (InSection(line, section) && std::none_of(names.begin(), names.end(), same)) {
             names.push_back(line.name);
         }
     }

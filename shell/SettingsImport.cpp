@@ -20,7 +20,8 @@ std::vector<HighscoreRow> NewRows(const SettingsEdit& edit, const IniFile& file,
 {
     std::vector<HighscoreRow> stored;
     for (int i = 0; i < 5; ++i) {
-        std::optional<HighscoreRow> row = ReadStoredRow(edit.Read(kHighscoreSection, HighscoreValueName(key, i)), chiffre);
+        std::optional<std::string> value = edit.Read(kHighscoreSection, HighscoreValueName(key, i));
+        std::optional<HighscoreRow> row = ReadStoredRow(value, chiffre);
         if (row && row->score != 0) {
             stored.push_back(*row);
         }

@@ -24,7 +24,8 @@ protected:
     {
         std::vector<std::pair<std::string, std::int32_t>> rows;
         for (int i = 0; i < 5; ++i) {
-            HighscoreRow row = ReadStoredRow(store.Read(kHighscoreSection, HighscoreValueName(key, i)), chiffre).value();
+            std::optional<std::string> value = store.Read(kHighscoreSection, HighscoreValueName(key, i));
+            HighscoreRow row = ReadStoredRow(value, chiffre).value();
             rows.emplace_back(row.name, row.score);
         }
         return rows;

@@ -9,8 +9,6 @@
 namespace zp {
 namespace {
 
-std::string ValueName(const std::string& key, int row) { return key + char('0' + row); }
-
 // The score an offered value stands for: -value where higher is better, value where lower is.
 std::int32_t OfferedScore(std::int32_t value)
 {
@@ -85,6 +83,44 @@ std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre)
     return Cp1252ToUtf8(chiffre.Scramble(std::to_string(row.score) + "," + name.value_or("")));
 }
 
+std::string HighscoreValueName(const std::string& key, int row) { return key + char('0' + row); }
+
+std::vector<std::string> AllHighscoreKeys()
+{
+    std::vector<std::string> keys;
+    auto add = [&](char game, int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            keys.push_back(game + std::string(number < 10 ? "0" : "") + std::to_string(number));
+        }
+    };
+    add('t', 1, 3);
+    add('g', 6, 21);
+    add('i', 4, 7);
+    add('s', 4, 8);
+    return keys;
+}
+
+bool EnterResult(SettingsEdit& edit, const std::string& key, std::int32_t value, const std::string& name,
+                 const TChiffre& chiffre)
+{
+    std::array<std::optional<std::string>, 5> values;
+    std::array<HighscoreRow, 5> rows;
+    for (int i = 0; i < 5; ++i) {
+        values[i] = edit.Read(kHighscoreSection, HighscoreValueName(key, i));
+        rows[i] = ReadStoredRow(values[i], chiffre).value_or(HighscoreRow{});
+    }
+    int place = PlaceOf(rows, value);
+    if (place < 0) {
+        return false;
+    }
+    for (int i = 4; i > place; --i) {
+        edit.Write(kHighscoreSection, HighscoreValueName(key, i),
+                   values[i - 1].value_or(StoredRowText(HighscoreRow{}, chiffre)));
+    }
+    edit.Write(kHighscoreSection, HighscoreValueName(key, place), StoredRowText({name, OfferedScore(value)}, chiffre));
+    return true;
+}
+
 HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
     : store_(store), chiffre_(chiffre),
       lastPlayer_(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName))
@@ -94,7 +130,8 @@ HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
 void HighscoreTable::LoadRows()
 {
     for (int i = 0; i < 5; ++i) {
-        rows_[i] = ReadStoredRow(store_.Read(kHighscoreSection, ValueName(key_, i)), chiffre_).value_or(HighscoreRow{});
+        std::optional<std::string> stored = store_.Read(kHighscoreSection, HighscoreValueName(key_, i));
+        rows_[i] = ReadStoredRow(stored, chiffre_).value_or(HighscoreRow{});
     }
 }
 
@@ -145,27 +182,12 @@ bool HighscoreTable::okClick(const HighscoreAnswer& answer)
         edit.Write(kHighscoreSection, kPlayerValue, lastPlayer_);
         if (answer.clearTable) {
             for (int i = 0; i < 5; ++i) {
-                edit.Write(kHighscoreSection, ValueName(key_, i), StoredRowText(HighscoreRow{}, chiffre_));
+                edit.Write(kHighscoreSection, HighscoreValueName(key_, i), StoredRowText(HighscoreRow{}, chiffre_));
             }
             return;
         }
-        std::array<std::optional<std::string>, 5> values;
-        std::array<HighscoreRow, 5> rows;
-        for (int i = 0; i < 5; ++i) {
-            values[i] = edit.Read(kHighscoreSection, ValueName(key_, i));
-            rows[i] = ReadStoredRow(values[i], chiffre_).value_or(HighscoreRow{});
-        }
-        int place = PlaceOf(rows, offered_);
-        if (place < 0) {
-            return; // better results stored meanwhile by another copy have taken every place
-        }
-        // The rows below move down as stored, so that a damaged row keeps its value.
-        for (int i = 4; i > place; --i) {
-            edit.Write(kHighscoreSection, ValueName(key_, i),
-                       values[i - 1].value_or(StoredRowText(HighscoreRow{}, chiffre_)));
-        }
-        edit.Write(kHighscoreSection, ValueName(key_, place),
-                   StoredRowText({lastPlayer_, OfferedScore(offered_)}, chiffre_));
+        // Better results stored meanwhile by another copy may have taken every place.
+        EnterResult(edit, key_, offered_, lastPlayer_, chiffre_);
     });
     LoadRows();
     return stored;

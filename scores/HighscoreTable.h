@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SettingsStore.h"
 #include "scores/Chiffre.h"
@@ -36,6 +37,18 @@ std::string ScoreLabelText(std::int32_t score);
 std::optional<HighscoreRow> ReadStoredRow(const std::optional<std::string>& stored, const TChiffre& chiffre);
 // The stored value of a row: the scrambled "score,name".
 std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre);
+
+// The value name of row 0..4 of a table: the table key and the row's digit ("t021").
+std::string HighscoreValueName(const std::string& key, int row);
+
+// Every table key there is: t01..t03, g06..g21, i04..i07, s04..s08.
+std::vector<std::string> AllHighscoreKeys();
+
+// Enters a result into the table `key` as stored in `edit` now (value as ShowModal takes it),
+// named `name`: the rows below its place move down as they are stored, so that a damaged row keeps
+// its value, and the last one drops out. False when the result earns no place there.
+bool EnterResult(SettingsEdit& edit, const std::string& key, std::int32_t value, const std::string& name,
+                 const TChiffre& chiffre);
 
 class HighscoreTable {
 public:

@@ -359,6 +359,18 @@ bool IniFile::Set(std::string_view section, std::string_view name, std::string_v
     return true;
 }
 
+std::vector<std::string> IniFile::Names(std::string_view section) const
+{
+    std::vector<std::string> names;
+    for (const Line& line : lines_) {
+        auto same = [&](const std::string& name) { return SameName(name, line.name); };
+        if (InSection(line, section) && std::none_of(names.begin(), names.end(), same)) {
+            names.push_back(line.name);
+        }
+    }
+    return names;
+}
+
 bool IniFile::HasSection(std::string_view section) const
 {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {

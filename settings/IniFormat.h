@@ -45,6 +45,9 @@ public:
     // False when the value was already stored exactly so (then nothing changed).
     bool Set(std::string_view section, std::string_view name, std::string_view value);
 
+    // The names of the section's values, in the file's order, each once (as Get finds it).
+    std::vector<std::string> Names(std::string_view section) const;
+
     // True when a good header of the section stands in the file.
     bool HasSection(std::string_view section) const;
 

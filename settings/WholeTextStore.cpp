@@ -15,6 +15,18 @@ std::optional<std::string> WholeTextStore::Read(const std::string& section, cons
     return file_.Get(section, name);
 }
 
+void WholeTextStore::Reload()
+{
+    if (problem_) {
+        return;
+    }
+    std::string text = slot_.Load().value_or(std::string());
+    IniFile file = IniFile::Parse(text);
+    if (!IsForeignText(text, file)) {
+        file_ = std::move(file);
+    }
+}
+
 bool WholeTextStore::Transact(const std::function<void(SettingsEdit&)>& change)
 {
     if (problem_) {

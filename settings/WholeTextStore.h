@@ -29,6 +29,9 @@ public:
     // Reads the slot again (another page may have written since), applies the changes and saves
     // the whole text once.
     bool Transact(const std::function<void(SettingsEdit&)>& change) override;
+    // Reads the slot again: another page may have stored since. Foreign text found there now is
+    // not taken (what was read last stays).
+    void Reload() override;
     std::optional<StoreProblem> Problem() const override { return problem_; }
 
 private:

@@ -77,6 +77,7 @@ bool MainForm::FormCreate()
     helpFile_ = programDir_ + kHelpFileName;
 
     Settings stored = ReadSettings(settings_);
+    seenStored_ = stored;
     state_.Language = stored.tongue;
     // Only KAVUL, DROM, QUARN and LOPRA exist: any other stored mode starts KAVUL.
     state_.GameMode = stored.mode < kGameCount ? stored.mode : std::uint8_t(ModeKavul);
@@ -592,6 +593,11 @@ void MainForm::ZinkyBtnClick()
 void MainForm::TongueBtnClick()
 {
     state_.Language = frontend_.ShowTongueDialog(state_.Language);
+    LanguageApplied();
+}
+
+void MainForm::LanguageApplied()
+{
     ChangeMessages();
     // The par plate of an ended board speaks the new language.
     if (state_.GameMode < kGameCount && (state_.State() == Solved || state_.State() == NoMoves)) {
@@ -673,7 +679,32 @@ void MainForm::FormClose()
 bool MainForm::SaveSettings()
 {
     Settings current{state_.Language, state_.GameMode, state_.difficulty, state_.SoundOn, state_.MusicOn};
-    return WriteSettings(settings_, current);
+    if (!WriteSettings(settings_, current)) {
+        return false;
+    }
+    seenStored_ = current;
+    return true;
+}
+
+void MainForm::FollowStoredSettings()
+{
+    settings_.Reload();
+    Settings stored = ReadSettings(settings_);
+    if (stored.music != seenStored_.music && stored.music != state_.MusicOn) {
+        if (MusicEnabled()) {
+            MidiBtnClick(stored.music);
+        } else {
+            state_.MusicOn = stored.music;
+        }
+    }
+    if (stored.sound != seenStored_.sound) {
+        state_.SoundOn = stored.sound;
+    }
+    if (stored.tongue != seenStored_.tongue) {
+        state_.Language = stored.tongue;
+    }
+    seenStored_ = stored;
+    LanguageApplied();
 }
 
 void MainForm::PlayEffect(int n) { frontend_.PlayEffect(n, state_.SoundOn); }

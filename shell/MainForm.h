@@ -27,6 +27,7 @@
 #include "shell/Frontend.h"
 #include "shell/Music.h"
 #include "shell/ParKeeper.h"
+#include "shell/Settings.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -101,6 +102,11 @@ public:
     // page that may be gone without a close calls it whenever it is hidden. False when the store
     // could not take them.
     bool SaveSettings();
+    // Another copy of the program (a second page of the same site) has stored: whichever of the
+    // language and the two sound toggles it changed follow, so that this copy shows them and its
+    // next save keeps them; what the player changed here and the other copy left alone stays. The
+    // games, their boards and difficulties stay as this copy plays them.
+    void FollowStoredSettings();
 
     // Shell services for the games.
     void PlayEffect(int n) override;
@@ -143,6 +149,8 @@ private:
     bool LoadGamePicture(std::uint8_t mode, Bitmap& into) const;
     void PlaceZones();
     void ChangeMessages();
+    // The texts of a language just set, on the window and on an ended board's par plate.
+    void LanguageApplied();
     // Asks before giving up a board in play; false when the player said no.
     bool ConfirmGiveUp();
     void SetTimer(bool running);
@@ -197,6 +205,7 @@ private:
     bool closed_ = false;
     bool firstActivation_ = false;
     bool firstStartDone_ = false; // the splash and the language question are over
+    Settings seenStored_;          // the settings as this copy last read or wrote them
 
     ParKeeper par_;
     std::array<bool, kGameCount> hinted_{};

@@ -10,6 +10,7 @@
 #include "shell/MessageDialogTexts.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
+#include "texts/PageTexts.h"
 
 namespace zp {
 namespace {
@@ -48,8 +49,10 @@ EM_JS(void, zpNotice, (const char* text), { ZP.notice(UTF8ToString(text)); });
 EM_JS(void, zpOpenPage, (const char* address, const char* target), {
     ZP.openPage(UTF8ToString(address), UTF8ToString(target));
 });
-// The home page is a page of the site that leads on to the maker's address.
+// The home page is a page of the site that leads on to a web address stored as the home page.
 EM_JS(void, zpOpenHome, (const char* address), { ZP.openHome(UTF8ToString(address)); });
+// The page's own controls: the settings file's export and import, the news of a new version.
+EM_JS(void, zpPageTexts, (const char* texts), { ZP.pageTexts(UTF8ToString(texts).split("\n")); });
 EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
 
 // The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
@@ -243,8 +246,9 @@ void WebFrontend::CloseHelp() { zpClosePage("zinkyplok-help"); }
 
 bool WebFrontend::OpenHomePage(const std::string& address)
 {
-    // The site's own home page opens in any browser; it shows a stored web address as a link.
-    zpOpenHome(address.c_str());
+    // The site's own home page opens in any browser; it shows a stored web address as a link. The
+    // program's own page beside the help is that page here.
+    zpOpenHome(address.starts_with("file:") ? "" : address.c_str());
     return true;
 }
 
@@ -261,6 +265,8 @@ void WebFrontend::ApplyTexts(const MainTexts& texts)
     lines += Lines({texts.TimeLabel, texts.dromshape, texts.RulesShape.value_or(std::string_view()), words.playArea,
                     words.playAreaKeys, words.nameField, IsGerman(language) ? "de" : "en"});
     zpTexts(lines.c_str());
+    const PageTexts& page = PageTextsFor(language);
+    zpPageTexts(Lines({page.exportName, page.importName, page.updateReady, page.updateStart}).c_str());
     scoreLabel_ = texts.TimeLabel;
     AnnounceScore();
 }

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "assets/EmbeddedAssets.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebFrontend.h"
-#include "settings/IniFormat.h"
 #include "shell/Settings.h"
+#include "shell/SettingsImport.h"
 #include "shell/Zoom.h"
+#include "texts/Messages.h"
+#include "texts/PageTexts.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ enum Tool {
 zp::LocalStorageSlot slot;
 std::unique_ptr<zp::WholeTextStore> store;
 std::unique_ptr<zp::WebFrontend> app;
+std::string importMessage;
 
 } // namespace
 
@@ -130,12 +134,33 @@ EMSCRIPTEN_KEEPALIVE int zp_save() { return app->Form().SaveSettings() ? 1 : 0; 
 // 1 when the program has been closed with ExitBtn.
 EMSCRIPTEN_KEEPALIVE int zp_closed() { return app->Form().Closed() ? 1 : 0; }
 
-// An imported settings text is taken only when it is one of ours: 1 when it is.
-EMSCRIPTEN_KEEPALIVE int zp_settings_text_usable(const char* text)
+// A settings file the player imports: taken only when it is one of ours, its settings replacing
+// ours and its high-score rows entered into our tables (see ImportSettingsText). 1 when it was
+// stored, 0 when it was not ours, -1 when the store could not take it; zp_import_message then says
+// so in the player's language. The page starts again after it, and stores nothing before.
+EMSCRIPTEN_KEEPALIVE int zp_import(const char* text)
 {
-    std::string_view view(text);
-    zp::IniFile file = zp::IniFile::Parse(view);
-    return file.HasSection("common") || file.HasSection("highscore") ? 1 : 0;
+    std::int32_t language = app->Form().State().Language;
+    zp::ImportReport report = zp::ImportSettingsText(*store, text, zp::TChiffre("", 0));
+    if (!report.ours) {
+        importMessage = zp::ImportRefusedText(language);
+        return 0;
+    }
+    if (!report.stored) {
+        importMessage = zp::SettingsNotSavedText(language, "");
+        return -1;
+    }
+    importMessage = zp::ImportTakenText(language, report.settingsTaken, report.rowsAdded, report.unreadable);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zp_import_message() { return importMessage.c_str(); }
+
+// Another page of the site has stored: the language and the toggles follow, and every table shown
+// from now on is the stored one.
+EMSCRIPTEN_KEEPALIVE void zp_stored_elsewhere()
+{
+    app->Handle([] { app->Form().FollowStoredSettings(); });
 }
 
 } // extern "C"

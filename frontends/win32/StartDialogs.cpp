@@ -98,15 +98,22 @@ bool TTongueDlg::Command(int id, int)
     case kGermanBtn:
         EndDialog(dialog_, kChoseGerman);
         return true;
-    case IDCANCEL: // the close box or Escape: no choice
-        EndDialog(dialog_, kDialogCancel);
+    case IDCANCEL: // Escape: there is no cancel button, so the question stays open
         return true;
     default:
         return false;
     }
 }
 
-bool TTongueDlg::Other(UINT, WPARAM, LPARAM) { return false; }
+// The close box alone dismisses the question without a choice.
+bool TTongueDlg::Other(UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_CLOSE) {
+        EndDialog(dialog_, kDialogCancel);
+        return true;
+    }
+    return false;
+}
 
 void TTongueDlg::Paint(HDC dc)
 {

@@ -2,6 +2,7 @@
 // foreign text left alone.
 #include <gtest/gtest.h>
 
+#include "scores/HighscoreTable.h"
 #include "settings/IniSettingsStore.h"
 #include "settings/WholeTextStore.h"
 
@@ -70,6 +71,27 @@ TEST(WholeTextStoreTest, AWriteKeepsWhatAnotherPageStoredMeanwhile)
     ASSERT_TRUE(store.Write("common", "mode", "1"));
     EXPECT_EQ(store.Read("highscore", "player"), "Ann");
     EXPECT_EQ(WholeTextStore(slot).Read("common", "mode"), "1");
+}
+
+TEST(WholeTextStoreTest, ATableShownAfterAnotherPageStoredHasItsRowSoThePlaceOfferedIsThePlaceTaken)
+{
+    FakeSlot slot;
+    TChiffre chiffre("", 0);
+    WholeTextStore pageA(slot), pageB(slot);
+    HighscoreTable tableA(pageA, chiffre), tableB(pageB, chiffre);
+    ASSERT_TRUE(tableB.ShowModal("g11", -300));
+    ASSERT_TRUE(tableB.okClick({true, "Bea", false}));
+
+    ASSERT_TRUE(tableA.ShowModal("g11", -200));
+    EXPECT_EQ(tableA.View().rows[0].name, "Bea");
+    EXPECT_EQ(tableA.View().namingRow, 1);
+    ASSERT_TRUE(tableA.okClick({true, "Ann", false}));
+    EXPECT_EQ(tableA.View().rows[1].name, "Ann");
+
+    // Text that is not ours, put there by someone else, is not taken up.
+    slot.text = "{\"not\": \"ours\"}";
+    pageA.Reload();
+    EXPECT_EQ(pageA.Read("highscore", "player"), "Ann");
 }
 
 TEST(WholeTextStoreTest, ForeignTextIsNeverOverwritten)

@@ -2,6 +2,7 @@
 // it, for the browser tests and the browser benchmarks.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import net from "node:net";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -38,6 +39,32 @@ export async function serveSite(siteDir) {
   }
   server.kill();
   throw new Error("the file server did not start");
+}
+
+// Serves one folder after another at the same address, as a host serves one release after the
+// next, with headers that let the browser keep every file for a day: serve(folder) switches,
+// stop() ends the server.
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".png": "image/png", ".bmp": "image/bmp", ".mp3": "audio/mpeg", ".webmanifest": "application/manifest+json" };
+export async function serveReleases(folder) {
+  let root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+                              "Cache-Control": "max-age=86400" });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    serve: (next) => { root = path.resolve(next); },
+    stop: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
 }
 
 // A fresh profile each time: a first start, with nothing stored.

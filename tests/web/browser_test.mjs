@@ -1,7 +1,9 @@
 // Plays the browser version in Debian's headless chromium as a player would, against the site
-// served on localhost: first start, a move in each game by mouse and by touch, a finished DROM
-// board with a name stored, the table after a reload, the exported settings file read back by the
-// Linux headless driver, and a start with the server stopped. Waits for conditions, never for
+// served on localhost: first start (Escape and the close box on the language question), a move in
+// each game by mouse and by touch, a finished DROM board with a name stored, the table after a
+// reload, the exported settings file read back by the Linux headless driver, an import that keeps
+// its settings through the restart, loses no stored row and tells what it took, a second page that
+// sees what the first stores, and a start with the server stopped. Waits for conditions, never for
 // fixed times; screenshots of every step stay in the output directory.
 //
 // usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR
@@ -54,6 +56,19 @@ await shot("splash");
 await page.click("#splash");
 await dialogOpen("tongue");
 await shot("language-question");
+// Escape leaves the question open; its close box dismisses it without a choice, so it comes
+// again at the next start.
+await page.keyboard.press("Escape");
+await page.keyboard.press("Escape");
+check("Escape leaves the language question open", await page.$eval("#tongue", (d) => d.open));
+await page.click("#tongueclose");
+await idle();
+check("the close box dismisses it with English texts", !(await page.$eval("#tongue", (d) => d.open)) &&
+      (await page.evaluate(() => document.documentElement.lang)) === "en");
+await page.reload();
+await dialogOpen("splash");
+await page.click("#splash");
+await dialogOpen("tongue");
 await page.click("#english");
 await idle();
 check("the hints are English", (await page.$eval("#MixBtn", (b) => b.title)).length > 0 &&
@@ -186,6 +201,63 @@ check("a foreign file is refused and the stored settings stay",
       (await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM))) === storedBefore);
 await page.click("#notice button");
 
+// ---- Import: German and QUARN from a file with one row for QUARN 4 x 4 (the stored DROM row,
+// copied there), a damaged row and no DROM rows. Its settings stay through the restart; no stored
+// row is lost and the player is told what was taken. ----
+const storedRow = /^g060=(.*)$/m.exec(storedBefore)[1];
+const imported = path.join(outDir, "imported.ini");
+fs.writeFileSync(imported, `[common]\ntongue=1\nmode=2\nimode=4\n[highscore]\ni040=${storedRow}\ni041=cut sh\n`);
+await (await page.$("#import")).uploadFile(imported);
+await dialogOpen("message");
+await shot("import-report");
+check("the import tells what it took", (await page.$eval("#messagetext", (e) => e.textContent)) ===
+      "The settings of the file were taken.\nHigh-score rows added: 1.\nUnreadable, left out: QUARN 4 x 4 board, place 2.",
+      await page.$eval("#messagetext", (e) => e.textContent));
+await Promise.all([page.waitForNavigation(), page.click("#messageyes")]);
+await dialogOpen("splash");
+await page.click("#splash");
+await idle();
+const storedAfter = await page.evaluate(() => localStorage.getItem(SETTINGS_ITEM));
+check("the imported settings are stored after the restart", /^tongue=1$/m.test(storedAfter) && /^mode=2$/m.test(storedAfter),
+      storedAfter);
+check("the page runs in German on QUARN", (await page.evaluate(() => document.documentElement.lang)) === "de" &&
+      (await page.$eval("#QuarnBtn", (b) => b.getAttribute("aria-pressed"))) === "true");
+check("the stored DROM row is kept", storedAfter.includes(`g060=${storedRow}`));
+const quarnRows = await tableRows();
+check("the file's row is in the QUARN table", quarnRows[0][0] === "Zoë Browser", JSON.stringify(quarnRows));
+check("the export and import buttons are named in German",
+      (await page.$eval("#export", (b) => b.getAttribute("aria-label"))) === "Einstellungen und Bestenliste exportieren" &&
+      (await page.$eval("#import", (b) => b.getAttribute("aria-label"))) === "Einstellungen und Bestenliste importieren");
+
+// ---- A second page of the site: what one stores, the other shows ----
+const second = await watchedPage(browser, errors, { width: 1000, height: 800 });
+const other = playerIn(second, check);
+await second.goto(site);
+await other.dialogOpen("splash");
+await second.click("#splash");
+await other.idle();
+// The second page clears the QUARN table, turns the sound off, speaks English and is hidden.
+await other.tool("HighScoreBtn");
+await other.dialogOpen("highscore");
+await second.click("#hsclear");
+await second.click("#hsok");
+await other.idle();
+await other.tool("soundbtn");
+await other.idle();
+await other.tool("TongueBtn");
+await other.dialogOpen("tongue");
+await second.click("#english");
+await other.idle();
+await second.evaluate(() => saveSettings());
+await page.bringToFront();
+await until("the first page to follow the language", () => document.documentElement.lang === "en");
+check("the first page follows the sound and the language stored by the second",
+      (await page.$eval("#soundbtn", (b) => b.getAttribute("aria-pressed"))) === "false" &&
+      (await page.$eval("#MixBtn", (b) => b.getAttribute("aria-label"))) === "New game");
+check("the first page shows the table the second stored",
+      (await tableRows()).every(([name, score]) => name === "Mr. Brain" && score === "-----"));
+await second.close();
+
 // ---- Sound: the clips decoded after the first touch; the music pauses and moves on ----
 check("the 18 clips are decoded", await page.evaluate(() => clips.filter(Boolean).length === 18));
 await until("a tune to play", () => ZP.music.playing() === 1);
@@ -209,7 +281,7 @@ await dialogOpen("splash");
 await page.click("#splash");
 await idle();
 check("a reload with the server stopped still starts and draws", (await page.evaluate(() => firstFrameAt)) !== null);
-await somePressChanges("a press offline", cells(56, 54, 32, 9, 7));
+await somePressChanges("a press offline", [[385, 44], [435, 44]]); // QUARN, as imported
 await shot("offline");
 
 const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
@@ -225,6 +297,14 @@ check("the help page is there offline", helpPage !== null &&
       (await helpPage.waitForSelector('a[name="The_game"]', { timeout: 30000 }).then(() => true, () => false)));
 
 if (helpPage) await helpPage.close();
+await page.bringToFront();
+
+// The home page button opens the site's own home page.
+await tool("ZinkyBtn");
+const home = await browser.waitForTarget((t) => t.url().includes("home.html"), { timeout: 30000 }).catch(() => null);
+check("the home page button opens the site's home page", home !== null && home.url() === `${site}home.html`,
+      home ? home.url() : "");
+if (home) await (await home.page()).close();
 await page.bringToFront();
 
 // The exit button asks first; Yes ends the program, which writes its settings.

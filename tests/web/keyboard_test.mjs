@@ -269,8 +269,10 @@ async function toolButtonWords() {
   return words;
 }
 const languages = [
-  { code: "en", mix: "New game", oops: "(Ctrl+Z)", board: "Board", field: "Your name" },
-  { code: "de", mix: "Neues Spiel", oops: "(Strg+Z)", board: "Spielfeld", field: "Dein Name" },
+  { code: "en", mix: "New game", oops: "(Ctrl+Z)", board: "Board", field: "Your name",
+    settingsFile: ["Export the settings and high scores", "Import settings and high scores"] },
+  { code: "de", mix: "Neues Spiel", oops: "(Strg+Z)", board: "Spielfeld", field: "Dein Name",
+    settingsFile: ["Einstellungen und Bestenliste exportieren", "Einstellungen und Bestenliste importieren"] },
 ];
 let previous = null;
 for (const language of languages) {
@@ -295,6 +297,9 @@ for (const language of languages) {
   check(`[${language.code}] the board and the page speak the language`,
         (await page.$eval("#box", (b) => b.getAttribute("aria-label"))) === language.board &&
         (await page.evaluate(() => document.documentElement.lang)) === language.code);
+  const settingsFile = await page.$$eval("#export, #import", (all) => all.map((e) => e.getAttribute("aria-label")));
+  check(`[${language.code}] the settings file's export and import are named`,
+        JSON.stringify(settingsFile) === JSON.stringify(language.settingsFile), JSON.stringify(settingsFile));
   check(`[${language.code}] the names changed with the language`, previous === null || words.MixBtn.name !== previous.MixBtn.name);
   previous = words;
 }

@@ -287,7 +287,11 @@ const ZP = {
   },
   tongue(language) {
     const dialog = $("tongue");
-    dialog.oncancel = (e) => e.preventDefault(); // Escape leaves the question open
+    // Escape leaves the question open, as on the desktop, where only the close box (here ✕)
+    // dismisses it without a choice. The browser lets a page refuse only the first cancel after a
+    // press, so the key itself is stopped before it becomes one.
+    dialog.onkeydown = (e) => { if (e.key === "Escape") e.preventDefault(); };
+    dialog.oncancel = (e) => e.preventDefault();
     return this.modal(dialog, $("english"), (value) => (value === "0" ? 0 : value === "1" ? 1 : language));
   },
   about(texts) {
@@ -302,11 +306,23 @@ const ZP = {
     $("noticetext").textContent = text;
     if (!$("notice").open) $("notice").show();
   },
+  // The page's own controls in the player's language: export, import, the news of a new version.
+  pageTexts([exportName, importName, updateReady, updateStart]) {
+    for (const [control, name] of [[$("export"), exportName], [$("import"), importName]]) {
+      control.setAttribute("aria-label", name);
+      control.title = name;
+    }
+    $("importlabel").title = importName;
+    $("updatetext").textContent = updateReady;
+    $("updatestart").textContent = updateStart;
+    offerUpdate();
+  },
   openPage(address, target) {
     pages[target] = window.open(address, target);
   },
+  // The site's home page; with a web address stored as the home page, it leads on there.
   openHome(address) {
-    this.openPage("home.html?to=" + encodeURIComponent(address), "zinkyplok-home");
+    this.openPage(address ? "home.html?to=" + encodeURIComponent(address) : "home.html", "zinkyplok-home");
   },
   closePage(target) {
     if (pages[target] && !pages[target].closed) pages[target].close();
@@ -539,27 +555,35 @@ $("export").addEventListener("click", async () => {
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 });
+// An import goes into the store as one transaction (the file's settings, its high-score rows
+// merged into ours), and the page starts again to read it. From the moment it is stored the
+// program takes no more events, so nothing (least of all the save while the page unloads) writes
+// the settings it was running with over the imported ones.
 $("import").addEventListener("change", async (e) => {
   const file = e.target.files[0];
   e.target.value = "";
-  if (!file) return;
+  if (!file || !started) return;
   const text = await file.text();
+  await whenIdle();
   const pointer = Module._malloc(text.length * 3 + 1);
   Module.stringToUTF8(text, pointer, text.length * 3 + 1);
-  const usable = Module._zp_settings_text_usable(pointer);
+  const taken = Module._zp_import(pointer);
   Module._free(pointer);
-  if (!usable) {
-    ZP.notice("This file holds no Zinky Plok settings; nothing was changed.\n" +
-              "Diese Datei enthält keine Einstellungen von Zinky Plok; nichts wurde geändert.");
+  if (taken === 1) started = false;
+  const report = Module.UTF8ToString(Module._zp_import_message());
+  if (taken !== 1) {
+    ZP.notice(report);
     return;
   }
-  try {
-    localStorage.setItem(SETTINGS_ITEM, text);
-  } catch (error) {
-    ZP.notice("The settings could not be stored. / Die Einstellungen konnten nicht gespeichert werden.");
-    return;
-  }
+  ZP.timer(0);
+  await ZP.message(2, report, "OK", "");
   location.reload(); // the program reads its settings at its start
+});
+
+// Another page of the site has stored: this one shows the language and the toggles stored, and
+// every table it shows from now on is the stored one.
+window.addEventListener("storage", (e) => {
+  if (started && (e.key === SETTINGS_ITEM || e.key === null)) post("zp_stored_elsewhere");
 });
 
 function ended() {
@@ -591,6 +615,28 @@ var Module = {
   },
 };
 fitWindow();
+
+// ---- A new version of the site ----
+// The service worker keeps a new version beside the running one; the player is told once and
+// starts it with the button, so it never comes in the middle of a game.
+let siteWorker = null, updateTold = false;
+function offerUpdate() {
+  const waiting = siteWorker && siteWorker.waiting;
+  if (updateTold || !waiting || !navigator.serviceWorker.controller || !$("updatestart").textContent) return;
+  updateTold = true;
+  $("updatestart").onclick = () => {
+    navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+    waiting.postMessage("start");
+  };
+  $("update").hidden = false;
+}
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  navigator.serviceWorker.register("sw.js").then((registration) => {
+    siteWorker = registration;
+    offerUpdate();
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      worker.addEventListener("statechange", () => { if (worker.state === "installed") offerUpdate(); });
+    });
+  }).catch(() => {});
 }

@@ -3,8 +3,17 @@
 const VERSION = "@VERSION@";
 const FILES = [@FILES@];
 
+// Every file of a new version comes from the server: the browser's own cache may still hold the
+// old one under the same address.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(VERSION).then((cache) =>
+    cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })))));
+});
+
+// A new version waits until the player starts it from the page ("start"), never in the middle
+// of a game.
+self.addEventListener("message", (event) => {
+  if (event.data === "start") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {

@@ -25,13 +25,13 @@ if [ ! -f "$web/module/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$web/module" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZP_WEB_ASSETS="$web/assets" -DZP_WEB_PROGRAM_FILES="$web/assets/program"
 fi
-cmake --build "$web/module" --target zinkyplok-web
+cmake --build "$web/module" --target zinkyplok-web zinkyplok-solver
 
 # 3. The site.
 rm -rf "$site"
 mkdir -p "$site/assets" "$site/icons" "$site/music"
-cp "$root"/frontends/web/site/{index.html,style.css,app.js,home.html,manifest.webmanifest} "$site/"
-cp "$web/module/bin/zinkyplok.js" "$web/module/bin/zinkyplok.wasm" "$site/"
+cp "$root"/frontends/web/site/{index.html,style.css,app.js,solver.js,home.html,manifest.webmanifest} "$site/"
+cp "$web/module/bin"/{zinkyplok,zinkysolver}.{js,wasm} "$site/"
 cp "$web/assets/embedded"/*.png "$web/assets/embedded"/*.bmp "$site/assets/"
 for size in 32 64 192 512; do
   cp "$web/assets/share/icons/hicolor/${size}x${size}/apps/com.zinkygames.ZinkyPlok.png" "$site/icons/icon-$size.png"

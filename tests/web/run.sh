@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: builds the site if needed, installs the pinned driver library and plays the
-# site in headless chromium, by mouse and touch, then by keys. Screenshots go to OUTPUT_DIR
-# (default build-web/test-output) and its folder keyboard/.
+# site in headless chromium, by mouse and touch, then by keys, then on a phone's screen. Screenshots
+# go to OUTPUT_DIR (default build-web/test-output) and its folders keyboard/ and touch/.
 #
 # usage: tests/web/run.sh [OUTPUT_DIR]
 set -euo pipefail
@@ -19,4 +19,6 @@ status=0
 node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" || status=1
 # Played by keys, zoomed and read out; QUARN's moves are found from its picture.
 node keyboard_test.mjs "$web/site" "$web/assets/program/b3.bmp" "$out/keyboard" || status=1
+# On a phone's screen, upright and on its side: laid out for touch and played by touch.
+node touch_test.mjs "$web/site" "$out/touch" || status=1
 exit $status

@@ -61,6 +61,7 @@ function fitWindow() {
   const ratio = window.devicePixelRatio || 1;
   const { width, height } = room();
   const fit = Math.min(width / PLAY_WIDTH, height / WINDOW_HEIGHT);
+  if (layOutForTouch(fit < 1)) return;
   // Whole factors where the window fits at 1x; below that (a phone) as large as fits.
   shownZoom = fit >= 1 ? Math.min(zoom || Infinity, Math.floor(fit)) : 1;
   let device = (fit >= 1 ? shownZoom : fit) * ratio, smooth = false;
@@ -80,6 +81,99 @@ function fitWindow() {
   frame.style.marginLeft = `${Math.max(0, Math.floor((width - PLAY_WIDTH * scale) / 2 * ratio) / ratio)}px`;
   // The dialogs come at the window's zoom.
   document.documentElement.style.setProperty("--zoom", String(shownZoom));
+}
+
+// ---- The touch layout: for a screen on which the window does not fit at 1x (a phone) ----
+// The play area as large as the screen allows (as wide as the screen when it stands upright), the
+// tool buttons TOUCH_BUTTON CSS pixels square in rows that fit, in their order, with their glyphs
+// (twice their size) and hints; the score display as large as the rows allow. When the screen lies
+// on its side, the rows go beside the play area if that leaves it larger. Every style it sets is
+// taken back when the window fits at 1x again.
+const TOUCH_BUTTON = 44, TOUCH_PADDING = 2, SCORE_WIDTH = 120, SCORE_HEIGHT = 26;
+const desktopStyles = new Map();
+
+// The tool bar's items in rows of rowWidth: each one's place and size, and the rows' height.
+function toolRows(rowWidth) {
+  const scoreScale = Math.min(1.5, rowWidth / SCORE_WIDTH);
+  let x = 0, y = 0;
+  const places = [];
+  for (const item of $("toolbar").children) {
+    const score = item.id === "score";
+    // The home page button is wider on the desktop too (29 against 25), for its wider glyph.
+    const w = score ? SCORE_WIDTH * scoreScale : item.id === "ZinkyBtn" ? TOUCH_BUTTON + 12 : TOUCH_BUTTON;
+    const h = score ? SCORE_HEIGHT * scoreScale : TOUCH_BUTTON;
+    if (x > 0 && x + w > rowWidth) {
+      x = 0;
+      y += TOUCH_BUTTON;
+    }
+    places.push({ item, x, y: y + (TOUCH_BUTTON - h) / 2, w, h, scale: score ? scoreScale : 1 });
+    x += w;
+  }
+  return { places, height: y + TOUCH_BUTTON };
+}
+
+// The best arrangement for a screen of width x height: the rows above the play area, or beside it
+// in a column of two to five buttons.
+function touchArrangement(width, height) {
+  const edge = 2 * TOUCH_PADDING;
+  const above = toolRows(width - edge);
+  let best = { rows: above, side: false, bar: above.height + edge,
+               scale: Math.min(width / PLAY_WIDTH, (height - above.height - edge) / 333) };
+  for (let columns = 2; columns <= 5; ++columns) {
+    const rowWidth = columns * TOUCH_BUTTON + 12;
+    const rows = toolRows(rowWidth);
+    const scale = Math.min((width - rowWidth - edge) / PLAY_WIDTH, height / 333);
+    if (rows.height + edge <= height && scale > best.scale) best = { rows, side: true, bar: rowWidth + edge, scale };
+  }
+  return best;
+}
+
+// Lays the window out for touch when `wanted`, else puts back the desktop's layout; true when the
+// touch layout is in place.
+function layOutForTouch(wanted) {
+  const win = $("window"), frame = $("frame"), toolbar = $("toolbar"), box = $("box");
+  const touched = [frame, win, toolbar, box, ...toolbar.children];
+  if (!wanted) {
+    if (win.classList.contains("touch")) {
+      for (const element of touched) element.style.cssText = desktopStyles.get(element);
+      win.classList.remove("touch");
+    }
+    return false;
+  }
+  if (!win.classList.contains("touch")) {
+    for (const element of touched) desktopStyles.set(element, element.style.cssText);
+    win.classList.add("touch");
+  }
+  const ratio = window.devicePixelRatio || 1;
+  const view = document.documentElement;
+  const { rows, side, bar, scale } = touchArrangement(view.clientWidth, view.clientHeight);
+  // The play area on whole device pixels, in whole ones per pixel where that costs little room.
+  const device = scale * ratio;
+  const blocks = device >= 1 && Math.floor(device) >= 0.9 * device;
+  const playWidth = Math.floor(PLAY_WIDTH * (blocks ? Math.floor(device) : device)) / ratio;
+  const playHeight = Math.floor(333 * (blocks ? Math.floor(device) : device)) / ratio;
+  win.classList.toggle("smooth", !blocks);
+  const size = (element, left, top, w, h) =>
+    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${w}px`, height: `${h}px` });
+  const windowWidth = side ? bar + playWidth : Math.max(view.clientWidth, playWidth);
+  const windowHeight = side ? Math.max(rows.height + 2 * TOUCH_PADDING, playHeight) : bar + playHeight;
+  size(toolbar, 0, 0, side ? bar : windowWidth, side ? windowHeight : bar);
+  size(box, side ? bar : Math.floor((windowWidth - playWidth) / 2), side ? Math.floor((windowHeight - playHeight) / 2) : bar,
+       playWidth, playHeight);
+  for (const { item, x, y, w, h, scale: itemScale } of rows.places) {
+    if (item.id === "score") {
+      Object.assign(item.style, { left: `${TOUCH_PADDING - 1 + x}px`, top: `${TOUCH_PADDING - 1 + y}px`,
+                                  transform: `scale(${itemScale})` });
+    } else {
+      size(item, TOUCH_PADDING - 1 + x, TOUCH_PADDING - 1 + y, w, h);
+    }
+  }
+  Object.assign(win.style, { transform: "none", width: `${windowWidth}px`, height: `${windowHeight}px` });
+  Object.assign(frame.style, { width: `${windowWidth}px`, height: `${windowHeight}px`,
+                               marginLeft: `${Math.max(0, Math.floor((view.clientWidth - windowWidth) / 2))}px` });
+  shownZoom = 1;
+  document.documentElement.style.setProperty("--zoom", "1");
+  return true;
 }
 window.addEventListener("resize", fitWindow);
 
@@ -561,6 +655,38 @@ $("import").addEventListener("change", async (e) => {
   }
   location.reload(); // the program reads its settings at its start
 });
+
+// ---- The solver worker: the pars and the hints' searches, off the page's thread ----
+// The newest request of each kind waits for the worker, which takes one at a time: a hint's search
+// first (a player is waiting for it), then the deals in turn; an older one of the same kind is no
+// longer wanted.
+const solver = { worker: null, busy: null, waiting: new Map() };
+ZP.solve = (ticket, request, question) => {
+  solver.waiting.set(question ? "hint" : `deal${request[0]}`, { ticket, request });
+  sendToSolver();
+};
+function solved(ticket, line) {
+  const pointer = Module._malloc(4 * line.length + 4);
+  Module.HEAP32.set(line, pointer >> 2);
+  Module._zp_solved(ticket, pointer, line.length);
+  Module._free(pointer);
+  solver.busy = null;
+  sendToSolver();
+}
+function sendToSolver() {
+  if (solver.busy !== null || solver.waiting.size === 0) return;
+  if (!solver.worker) {
+    solver.worker = new Worker("solver.js");
+    solver.worker.onmessage = (e) => solved(e.data.ticket, e.data.line);
+    // Without the worker every board gets an empty line, so that nothing waits for it.
+    solver.worker.onerror = () => solved(solver.busy, new Int32Array(0));
+  }
+  const kind = solver.waiting.has("hint") ? "hint" : solver.waiting.keys().next().value;
+  const job = solver.waiting.get(kind);
+  solver.waiting.delete(kind);
+  solver.busy = job.ticket;
+  solver.worker.postMessage(job, [job.request.buffer]);
+}
 
 function ended() {
   ZP.timer(0);

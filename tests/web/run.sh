@@ -16,7 +16,7 @@ if [ ! -d node_modules/puppeteer-core ]; then
 fi
 web=${ZP_WEB_BUILD_DIR:-$root/build-web}
 status=0
-node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" || status=1
+node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" "$web/assets/program" || status=1
 # Played by keys, zoomed and read out; QUARN's moves are found from its picture.
 node keyboard_test.mjs "$web/site" "$web/assets/program/b3.bmp" "$out/keyboard" || status=1
 # On a phone's screen, upright and on its side: laid out for touch and played by touch.

@@ -695,12 +695,66 @@ function ended() {
 }
 $("restart").addEventListener("click", () => location.reload());
 
+// ---- The game pictures ----
+// The site brings them as lossless WebP, a third of their size as BMP; before the program starts
+// they are put into its files as the BMP files it reads, every pixel as it was. One that does not
+// come is left out, and the program tells the player as it would of a missing picture file.
+const PICTURES = ["b1", "b2", "b3", "b4"];
+const pictures = Promise.all(PICTURES.map((name) =>
+  fetch(`pictures/${name}.webp`)
+    .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.statusText))))
+    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" }))
+    .then((bitmap) => [name, bmpFile(bitmap)])
+    .catch(() => null)));
+
+// A 24-bit bottom-up BMP of the picture, with the header the program's own pictures have.
+function bmpFile(bitmap) {
+  const { width, height } = bitmap;
+  const canvas = document.createElement("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  context.drawImage(bitmap, 0, 0);
+  const rgba = context.getImageData(0, 0, width, height).data;
+  const stride = (width * 3 + 3) & ~3;
+  const file = new Uint8Array(54 + stride * height);
+  const header = new DataView(file.buffer);
+  file.set([0x42, 0x4d]);
+  for (const [at, value] of [[2, file.length], [10, 54], [14, 40], [18, width], [22, height], [34, stride * height],
+                             [38, 3780], [42, 3780]]) {
+    header.setUint32(at, value, true);
+  }
+  header.setUint16(26, 1, true);
+  header.setUint16(28, 24, true);
+  for (let y = 0; y < height; ++y) {
+    let to = 54 + (height - 1 - y) * stride;
+    for (let x = 0, from = y * width * 4; x < width; ++x, from += 4, to += 3) {
+      file[to] = rgba[from + 2];
+      file[to + 1] = rgba[from + 1];
+      file[to + 2] = rgba[from];
+    }
+  }
+  return file;
+}
+
+// Runs before the program starts, which waits until the pictures are in its files.
+function putPictures() {
+  Module.addRunDependency("pictures");
+  pictures.then((files) => {
+    for (const file of files) {
+      if (file) Module.FS.writeFile(`/program/${file[0]}.bmp`, file[1]);
+    }
+    Module.removeRunDependency("pictures");
+  });
+}
+
 // ---- Start ----
 let firstFrameAt = null;
 function firstFrame() {
   if (firstFrameAt === null) firstFrameAt = performance.now();
 }
 var Module = {
+  preRun: [putPictures],
   onRuntimeInitialized() {
     fitWindow();
     started = true;

@@ -53,7 +53,8 @@ function watchTasks() {
 // plates under a stream of presses. Start-up is over before the watch begins. Returns the longest
 // run of the page's own code (the module included) and the durations of tasks of any kind over
 // 50 ms.
-async function animate() {
+// A first start in a fresh browser, the language chosen, the watch on.
+async function startWatched() {
   const browser = await launchChromium();
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
@@ -67,6 +68,11 @@ async function animate() {
   // is not the games'.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.evaluate(watchTasks);
+  return { browser, page };
+}
+
+async function animate() {
+  const { browser, page } = await startWatched();
   const began = Date.now();
   const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
   const click = async (x, y) => { await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2]); await idle(page); };
@@ -120,17 +126,7 @@ console.log(`the machine's floor: the longest run of a page doing 3 ms every 50 
 // the high-score table closed and the par shown. The longest run of the page's own code from the
 // deal until the hint has flashed, and over the whole board.
 async function solverSession() {
-  const browser = await launchChromium();
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 800 });
-  await page.goto(server.address);
-  await page.waitForFunction(() => document.getElementById("splash").open);
-  await page.click("#splash");
-  await page.waitForFunction(() => document.getElementById("tongue").open);
-  await page.click("#english");
-  await idle(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.evaluate(watchTasks);
+  const { browser, page } = await startWatched();
   const longestSince = async (start) => {
     if (start) await page.evaluate(() => { window.scripts = []; });
     return page.evaluate(() => Math.max(0, ...window.scripts));

@@ -16,11 +16,15 @@ constexpr int kWaitStepMs = 10;
 
 } // namespace
 
+void WorkerParSource::Send(Solve& into, std::vector<unsigned char> request, bool question)
+{
+    into = Solve{++lastTicket_, std::move(request), std::nullopt};
+    zpSolve(into.ticket, into.request.data(), int(into.request.size()), question ? 1 : 0);
+}
+
 void WorkerParSource::Deal(const GameSet& games, const ShellState& state, std::uint8_t mode)
 {
-    std::vector<unsigned char> request = SolveRequestOf(games, state, mode);
-    deals_[mode] = Solve{++lastTicket_, std::nullopt};
-    zpSolve(lastTicket_, request.data(), int(request.size()), 0);
+    Send(deals_[mode], SolveRequestOf(games, state, mode), false);
 }
 
 bool WorkerParSource::Ready(std::uint8_t mode) const
@@ -40,11 +44,9 @@ const SolvedLine* WorkerParSource::Line(std::uint8_t mode)
 
 void WorkerParSource::AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position)
 {
-    std::vector<unsigned char> request = SolveRequestOf(games, state, mode);
-    question_ = Solve{++lastTicket_, std::nullopt};
+    Send(question_, SolveRequestOf(games, state, mode), true);
     questionMode_ = mode;
     questionPosition_ = position;
-    zpSolve(lastTicket_, request.data(), int(request.size()), 1);
 }
 
 std::optional<SolvedLine> WorkerParSource::Answer(std::uint8_t mode, std::uint64_t position, bool wait)
@@ -66,11 +68,15 @@ void WorkerParSource::Solved(int ticket, std::span<const std::int32_t> encoded)
             solve = &deal;
         }
     }
-    if (solve != nullptr) {
-        // A worker that failed sends no numbers: the board gets an empty line (no hint), so that
-        // nothing waits for it for ever.
-        solve->line = DecodeLine(encoded).value_or(SolvedLine{});
+    if (solve == nullptr) {
+        return;
     }
+    solve->line = DecodeLine(encoded);
+    if (!solve->line) {
+        // On the page's own thread, as the only way left.
+        solve->line = SolveRequested(solve->request).value_or(SolvedLine{});
+    }
+    solve->request.clear();
 }
 
 void WorkerParSource::WaitFor(const Solve& solve)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "shell/ParSource.h"
 
@@ -21,13 +22,18 @@ public:
     std::optional<SolvedLine> Answer(std::uint8_t mode, std::uint64_t position, bool wait) override;
 
     // The worker's line for the solve `ticket`, encoded; one nobody waits for any more is dropped.
+    // No numbers: the worker could not run, and the line is worked out here.
     void Solved(int ticket, std::span<const std::int32_t> encoded);
 
 private:
     struct Solve {
         int ticket = 0; // 0: none asked for
+        std::vector<unsigned char> request;
         std::optional<SolvedLine> line;
     };
+
+    // Hands `request` to the worker as the solve `into` waits for.
+    void Send(Solve& into, std::vector<unsigned char> request, bool question);
 
     // Waits, giving the page back to the browser meanwhile, until `solve` has its line.
     static void WaitFor(const Solve& solve);

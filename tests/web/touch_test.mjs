@@ -1,7 +1,8 @@
 // The site on a phone's screen, upright and on its side: the window laid out for touch (the play
 // area as large as the screen allows, tool buttons a finger can hit, in their order, the score
 // display at least at its own size), and a DROM board played to its end by touch alone at each
-// size. Screenshots of each layout and of each finished board stay in the output directory.
+// size; and a hint where the solver's worker cannot run. Screenshots of each layout and of each
+// finished board stay in the output directory.
 //
 // usage: node touch_test.mjs SITE_DIR OUTPUT_DIR
 import fs from "node:fs";
@@ -114,6 +115,35 @@ for (const screen of screens) {
     await idle();
     await page.screenshot({ path: path.join(outDir, `${name}-drom-finished.png`) });
   }
+  await context.close();
+}
+
+// ---- A browser where the solver's worker cannot run: the page works the line out itself ----
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on("pageerror", (e) => errors.push(`no worker: ${e.message}`));
+  await page.evaluateOnNewDocument(() => {
+    window.Worker = class {
+      constructor() { setTimeout(() => this.onerror(new Event("error"))); }
+      postMessage() {}
+      terminate() {}
+    };
+  });
+  await page.setViewport({ width: 1000, height: 800 });
+  const { until, idle, scoreText } = playerIn(page, check);
+  await page.goto(server.address);
+  await until("the splash", () => document.getElementById("splash").open);
+  await page.click("#splash");
+  await until("the language question", () => document.getElementById("tongue").open);
+  await page.click("#english");
+  await idle();
+  const before = await scoreText();
+  await page.focus("#box");
+  await page.keyboard.press("h");
+  await until("the hint's mark", (b) => Array.from(document.getElementById("scorecanvas").getContext("2d")
+    .getImageData(0, 0, 117, 24).data).join() !== b, before);
+  check("without the worker, H still shows a hint", (await scoreText()) !== before);
   await context.close();
 }
 

@@ -660,7 +660,7 @@ $("import").addEventListener("change", async (e) => {
 // The newest request of each kind waits for the worker, which takes one at a time: a hint's search
 // first (a player is waiting for it), then the deals in turn; an older one of the same kind is no
 // longer wanted.
-const solver = { worker: null, busy: null, waiting: new Map() };
+const solver = { worker: null, broken: false, busy: null, waiting: new Map() };
 ZP.solve = (ticket, request, question) => {
   solver.waiting.set(question ? "hint" : `deal${request[0]}`, { ticket, request });
   sendToSolver();
@@ -678,14 +678,23 @@ function sendToSolver() {
   if (!solver.worker) {
     solver.worker = new Worker("solver.js");
     solver.worker.onmessage = (e) => solved(e.data.ticket, e.data.line);
-    // Without the worker every board gets an empty line, so that nothing waits for it.
-    solver.worker.onerror = () => solved(solver.busy, new Int32Array(0));
+    // A worker that cannot run answers nothing: then each line is left to the module itself (no
+    // numbers), after the event that asked for it.
+    solver.worker.onerror = () => {
+      solver.worker.terminate();
+      solver.broken = true;
+      solved(solver.busy, new Int32Array(0));
+    };
   }
   const kind = solver.waiting.has("hint") ? "hint" : solver.waiting.keys().next().value;
   const job = solver.waiting.get(kind);
   solver.waiting.delete(kind);
   solver.busy = job.ticket;
-  solver.worker.postMessage(job, [job.request.buffer]);
+  if (solver.broken) {
+    setTimeout(() => solved(job.ticket, new Int32Array(0)));
+  } else {
+    solver.worker.postMessage(job, [job.request.buffer]);
+  }
 }
 
 function ended() {

@@ -42,6 +42,26 @@ async function tapOn(page, selector) {
   await page.touchscreen.tap(r[0], r[1]);
 }
 
+// The desktop's layout, for the page turned back to a screen where 1x fits.
+const desktopScreen = { width: 1000, height: 800 };
+const desktopLayout = (page) => page.evaluate(() => {
+  const origin = document.getElementById("window").getBoundingClientRect();
+  return JSON.stringify(Array.from(document.querySelectorAll("#toolbar > *, #box, #window"), (e) => {
+    const r = e.getBoundingClientRect();
+    return [e.id, r.left - origin.left, r.top - origin.top, r.width, r.height];
+  }));
+});
+let desktop;
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(desktopScreen);
+  await page.goto(server.address);
+  await playerIn(page, check).until("the splash", () => document.getElementById("splash").open);
+  desktop = await desktopLayout(page);
+  await context.close();
+}
+
 for (const screen of screens) {
   const name = `${screen.width}x${screen.height}`;
   const context = await browser.createBrowserContext();
@@ -115,6 +135,9 @@ for (const screen of screens) {
     await idle();
     await page.screenshot({ path: path.join(outDir, `${name}-drom-finished.png`) });
   }
+  await page.setViewport(desktopScreen);
+  await until("the desktop layout", () => !document.getElementById("window").classList.contains("touch"));
+  check(`${name}: on a screen where 1x fits again, the desktop's layout is back`, (await desktopLayout(page)) === desktop);
   await context.close();
 }
 

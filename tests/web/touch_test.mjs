@@ -1,8 +1,8 @@
 // The site on a phone's screen, upright and on its side: the window laid out for touch (the play
 // area as large as the screen allows, tool buttons a finger can hit, in their order, the score
 // display at least at its own size), and a DROM board played to its end by touch alone at each
-// size; and a hint where the solver's worker cannot run. Screenshots of each layout and of each
-// finished board stay in the output directory.
+// size; and a hint where the solver's worker cannot run. Screenshots of each layout, high-score table
+// and finished board stay in the output directory.
 //
 // usage: node touch_test.mjs SITE_DIR OUTPUT_DIR
 import fs from "node:fs";
@@ -131,6 +131,7 @@ for (const screen of screens) {
   if (finished) {
     await tapOn(page, "#messageyes");
     await until("the high-score table", () => document.getElementById("highscore").open);
+    await page.screenshot({ path: path.join(outDir, `${name}-highscore.png`) });
     await tapOn(page, "#hsok");
     await idle();
     await page.screenshot({ path: path.join(outDir, `${name}-drom-finished.png`) });

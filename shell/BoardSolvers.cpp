@@ -63,7 +63,7 @@ struct NumberReader {
     std::size_t Count(std::size_t each)
     {
         std::int32_t n = Next();
-        if (n < 0 || std::size_t(n) * each > numbers.size() - at) {
+        if (n < 0 || std::size_t(n) > (numbers.size() - at) / each) {
             failed = true;
             return 0;
         }

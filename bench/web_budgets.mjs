@@ -1,6 +1,7 @@
 // The browser version's budgets, measured in headless chromium on this machine: the site's size
 // without the music, compressed; the time from navigation to the first frame on the canvas; and
-// the longest task while the games animate. Prints the figures; exits 1 when one is over budget.
+// the longest task while the games animate, at H right after a deal on the largest boards and at a
+// board's end. Prints the figures; exits 1 when one is over budget.
 //
 // usage: node bench/web_budgets.mjs SITE_DIR
 import fs from "node:fs";
@@ -10,7 +11,7 @@ import zlib from "node:zlib";
 import { launchChromium, serveSite } from "../tests/web/browser.mjs";
 
 const siteDir = process.argv[2];
-const budgets = { compressedBytes: 1.5 * 1024 * 1024, firstFrameMs: 1000, longestTaskMs: 50 };
+const budgets = { compressedBytes: 1024 * 1024, firstFrameMs: 1000, longestTaskMs: 50 };
 let over = false;
 function report(name, value, budget, unit) {
   const ok = value <= budget;
@@ -52,7 +53,8 @@ function watchTasks() {
 // plates under a stream of presses. Start-up is over before the watch begins. Returns the longest
 // run of the page's own code (the module included) and the durations of tasks of any kind over
 // 50 ms.
-async function animate() {
+// A first start in a fresh browser, the language chosen, the watch on.
+async function startWatched() {
   const browser = await launchChromium();
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
@@ -66,6 +68,11 @@ async function animate() {
   // is not the games'.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.evaluate(watchTasks);
+  return { browser, page };
+}
+
+async function animate() {
+  const { browser, page } = await startWatched();
   const began = Date.now();
   const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
   const click = async (x, y) => { await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2]); await idle(page); };
@@ -114,7 +121,84 @@ await floorServer.stop();
 floors.sort((a, b) => a - b);
 console.log(`the machine's floor: the longest run of a page doing 3 ms every 50 ms, median of 3 (${floors.join(", ")} ms): ${floors[1]} ms`);
 
-// 3. First frame, from a fresh profile each time (nothing cached): the median of five, as one start
+// 3. The pars and the hints' searches, which the worker works out: H right after a deal on the
+// largest board of each game, and a DROM board (two colours, the smallest field) played to its end,
+// the high-score table closed and the par shown. The longest run of the page's own code from the
+// deal until the hint has flashed, and over the whole board.
+async function solverSession() {
+  const { browser, page } = await startWatched();
+  const longestSince = async (start) => {
+    if (start) await page.evaluate(() => { window.scripts = []; });
+    return page.evaluate(() => Math.max(0, ...window.scripts));
+  };
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  const hints = {};
+  // SizeBtn steps to the largest board from each game's default difficulty.
+  for (const [game, button, steps] of [["KAVUL", "#KavulBtn", 1], ["DROM", "#DrommBtn", 2], ["QUARN", "#QuarnBtn", 1],
+                                       ["LOPRA", "#LopraBtn", 3]]) {
+    await page.click(button);
+    await idle(page);
+    for (let i = 0; i < steps; ++i) {
+      await page.click("#SizeBtn");
+      await idle(page);
+    }
+    await pause(500);
+    await longestSince(true);
+    await page.click("#MixBtn");
+    await page.focus("#box");
+    await page.keyboard.press("h");
+    await idle(page);
+    await pause(1500); // the answer comes, the hint flashes for a second
+    hints[game] = await longestSince(false);
+  }
+  await page.click("#DrommBtn");
+  await idle(page);
+  const box = await page.$eval("#box", (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; });
+  const click = async (x, y, button = "left") => {
+    await page.mouse.click(box[0] + x * box[2], box[1] + y * box[2], { button });
+    await idle(page);
+  };
+  const answer = async () => {
+    if (await page.evaluate(() => document.getElementById("message").open)) { await page.click("#messageyes"); await idle(page); }
+  };
+  await click(470, 30, "right"); // one colour less
+  await answer();
+  for (let i = 0; i < 3; ++i) { // the smallest field
+    await page.click("#SizeBtn", { button: "right" });
+    await answer();
+    await idle(page);
+  }
+  await longestSince(true);
+  const ended = () => page.evaluate(() => document.getElementById("message").open);
+  for (let pass = 0; pass < 12 && !(await ended()); ++pass) {
+    for (let r = 8; r >= 0 && !(await ended()); r--) {
+      for (let c = 0; c < 12 && !(await ended()); c++) await click(10 + 32 * c + 16, 20 + 32 * r + 16);
+    }
+  }
+  let end = null;
+  if (await ended()) {
+    await page.click("#messageyes");
+    await page.waitForFunction(() => document.getElementById("highscore").open, { polling: 20 });
+    await page.click("#hsok");
+    await idle(page);
+    await pause(1000);
+    end = await longestSince(false);
+  }
+  await browser.close();
+  return { hints, end };
+}
+const solverRuns = [];
+for (let run = 0; run < 3; ++run) solverRuns.push(await solverSession());
+const hintFigures = solverRuns.map((r) => Math.max(...Object.values(r.hints))).sort((a, b) => a - b);
+console.log(`H right after a deal on the largest boards, per session: ${solverRuns.map((r) =>
+  Object.entries(r.hints).map(([game, ms]) => `${game} ${ms}`).join(", ")).join(" | ")} ms`);
+report(`longest run of the page's own code at H right after a deal on the largest boards, median of 3 sessions (${hintFigures.join(", ")} ms)`,
+       hintFigures[1], budgets.longestTaskMs, "ms");
+const endFigures = solverRuns.map((r) => r.end ?? Infinity).sort((a, b) => a - b);
+report(`longest run of the page's own code over a DROM board played to its end, par shown, median of 3 sessions (${endFigures.join(", ")} ms)`,
+       endFigures[1], budgets.longestTaskMs, "ms");
+
+// 4. First frame, from a fresh profile each time (nothing cached): the median of five, as one start
 // on a busy machine says little; the slowest is printed beside it.
 const firstFrames = [];
 for (let run = 0; run < 5; ++run) {

@@ -19,20 +19,33 @@ mkdir -p "$web/assets"
 QT_QPA_PLATFORM=offscreen "$native/tools/zp_assetgen" "$web/assets/program" "$web/assets/EmbeddedAssets.cpp" \
   "$web/assets/share" "$web/assets/embedded"
 cp "$root"/assets/program/* "$web/assets/program/"
+# The module packs only what it reads itself: the program files but the game pictures (the site
+# brings those, see below), the digit strip and the clips.
+rm -rf "$web/assets/module"
+mkdir -p "$web/assets/module/program" "$web/assets/module/embedded"
+cp "$web/assets/program"/* "$web/assets/module/program/"
+rm "$web/assets/module/program"/b[1-4].bmp
+cp "$web/assets/embedded"/{digits.bmp,clip*.wav} "$web/assets/module/embedded/"
 
 # 2. The module.
 if [ ! -f "$web/module/build.ninja" ]; then
-  emcmake cmake -S "$root" -B "$web/module" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZP_WEB_ASSETS="$web/assets" -DZP_WEB_PROGRAM_FILES="$web/assets/program"
+  emcmake cmake -S "$root" -B "$web/module" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZP_WEB_ASSETS="$web/assets"
 fi
-cmake --build "$web/module" --target zinkyplok-web
+cmake --build "$web/module" --target zinkyplok-web zinkyplok-solver
 
 # 3. The site.
 rm -rf "$site"
 mkdir -p "$site/assets" "$site/icons" "$site/music"
-cp "$root"/frontends/web/site/{index.html,style.css,app.js,home.html,manifest.webmanifest} "$site/"
-cp "$web/module/bin/zinkyplok.js" "$web/module/bin/zinkyplok.wasm" "$site/"
+cp "$root"/frontends/web/site/{index.html,style.css,app.js,solver.js,home.html,manifest.webmanifest} "$site/"
+cp "$web/module/bin"/{zinkyplok,zinkysolver}.{js,wasm} "$site/"
 cp "$web/assets/embedded"/*.png "$web/assets/embedded"/*.bmp "$site/assets/"
+# The game pictures as lossless WebP, a third of their compressed size; the page puts them into the
+# module's files as the BMP files they were, every pixel the same.
+mkdir -p "$site/pictures"
+for n in 1 2 3 4; do
+  convert "$web/assets/program/b$n.bmp" -define webp:lossless=true -define webp:method=6 -quality 100 \
+    "$site/pictures/b$n.webp"
+done
 for size in 32 64 192 512; do
   cp "$web/assets/share/icons/hicolor/${size}x${size}/apps/com.zinkygames.ZinkyPlok.png" "$site/icons/icon-$size.png"
 done

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "core/ShellState.h"
 #include "games/drom/Drom.h"
@@ -23,5 +26,17 @@ struct GameSet {
 // The position is copied now; the job may run later and anywhere.
 SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode);
 std::uint64_t CurrentFingerprint(const GameSet& games, const ShellState& state, std::uint8_t mode);
+
+// The same solve as plain bytes (the game, its difficulty and the position), for a solver in
+// another module: the browser works out its pars in a worker, which shares no memory with the page.
+std::vector<unsigned char> SolveRequestOf(const GameSet& games, const ShellState& state, std::uint8_t mode);
+// The line of a request, worked out to the end: the same as the job of SolveCurrentBoard gives
+// when nothing stops it. Nothing for bytes that are no request.
+std::optional<SolvedLine> SolveRequested(std::span<const unsigned char> request);
+
+// A line as 32-bit numbers and back, to cross from the worker to the page; nothing for numbers
+// that are no line.
+std::vector<std::int32_t> EncodeLine(const SolvedLine& line);
+std::optional<SolvedLine> DecodeLine(std::span<const std::int32_t> numbers);
 
 } // namespace zp

@@ -41,8 +41,10 @@ Bitmap LoadDigitStrip()
 
 } // namespace
 
-MainForm::MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir)
-    : frontend_(frontend), settings_(settings), programDir_(std::move(programDir)), digitStrip_(LoadDigitStrip())
+MainForm::MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir,
+                   std::unique_ptr<ParSource> pars)
+    : frontend_(frontend), settings_(settings), programDir_(std::move(programDir)), digitStrip_(LoadDigitStrip()),
+      par_(pars ? std::move(pars) : std::make_unique<ThreadParSource>())
 {
 }
 
@@ -343,7 +345,7 @@ void MainForm::FormKeyDown(std::uint16_t key)
 void MainForm::BoardDealt()
 {
     std::uint8_t mode = state_.GameMode;
-    par_.Deal(mode, SolveCurrentBoard(Games(), state_, mode));
+    par_->Deal(Games(), state_, mode);
     hinted_[mode] = false;
     hintCursor_[mode] = 0;
 }
@@ -385,10 +387,10 @@ std::optional<HintMove> MainForm::PursueHint(bool wait)
         return std::nullopt;
     }
     if (!asked.searching) {
-        if (!wait && !par_.Ready(mode)) {
+        if (!wait && !par_->Ready(mode)) {
             return std::nullopt;
         }
-        const SolvedLine* line = par_.Line(mode);
+        const SolvedLine* line = par_->Line(mode);
         const std::vector<std::uint64_t>& boards = line->fingerprints;
         std::size_t& cursor = hintCursor_[mode];
         std::size_t at = cursor < boards.size() && boards[cursor] == asked.position
@@ -401,10 +403,10 @@ std::optional<HintMove> MainForm::PursueHint(bool wait)
             return move;
         }
         // The player has left the par line: a search from where the board stands now.
-        par_.AskFrom(mode, asked.position, SolveCurrentBoard(Games(), state_, mode));
+        par_->AskFrom(Games(), state_, mode, asked.position);
         asked.searching = true;
     }
-    std::optional<SolvedLine> answer = par_.Answer(mode, asked.position, wait);
+    std::optional<SolvedLine> answer = par_->Answer(mode, asked.position, wait);
     if (!answer) {
         return std::nullopt;
     }
@@ -442,7 +444,7 @@ std::optional<std::int32_t> MainForm::WaitPar()
     if (state_.GameMode >= kGameCount) {
         return std::nullopt;
     }
-    const SolvedLine* line = par_.Line(state_.GameMode);
+    const SolvedLine* line = par_->Line(state_.GameMode);
     if (line == nullptr) {
         return std::nullopt;
     }
@@ -455,11 +457,11 @@ void MainForm::ShowParIfReady()
 {
     std::uint8_t mode = state_.GameMode;
     bool ended = mode < kGameCount && (state_.State() == Solved || state_.State() == NoMoves);
-    parAwaited_ = ended && !par_.Ready(mode);
+    parAwaited_ = ended && !par_->Ready(mode);
     if (!ended || parAwaited_) {
         return;
     }
-    DrawParPlate(state_.box, ParText(state_.Language, par_.Line(mode)->par));
+    DrawParPlate(state_.box, ParText(state_.Language, par_->Line(mode)->par));
 }
 
 void MainForm::SetTimer(bool running)

@@ -26,7 +26,7 @@
 #include "shell/BoardSolvers.h"
 #include "shell/Frontend.h"
 #include "shell/Music.h"
-#include "shell/ParKeeper.h"
+#include "shell/ParSource.h"
 #include "shell/Settings.h"
 #include "texts/MainTexts.h"
 
@@ -48,7 +48,9 @@ public:
     static constexpr int kHintPressMs = 500; // a press held this long on the score display asks for a hint
 
     // programDir ends in a path separator.
-    MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir);
+    // `pars` works out the pars and the hints' searches; by default a thread of the program's own.
+    MainForm(Frontend& frontend, SettingsStore& settings, std::string programDir,
+             std::unique_ptr<ParSource> pars = nullptr);
 
     // Window start-up. False when the current game's picture could not be loaded: the error box
     // has been shown and the program must end without closing normally.
@@ -207,7 +209,7 @@ private:
     bool firstStartDone_ = false; // the splash and the language question are over
     Settings seenStored_;          // the settings as this copy last read or wrote them
 
-    ParKeeper par_;
+    std::unique_ptr<ParSource> par_;
     std::array<bool, kGameCount> hinted_{};
     // Where on its par line each game's board stood at the last hint.
     std::array<std::size_t, kGameCount> hintCursor_{};

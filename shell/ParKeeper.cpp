@@ -4,19 +4,6 @@
 #include "shell/ParKeeper.h"
 
 namespace zp {
-namespace {
-
-// A browser build without shared memory has no threads: there the par is worked out when it is
-// first asked for, at the end of the board or at a hint, and a question is answered at once.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kWorkerThread = false;
-#else
-constexpr bool kWorkerThread = true;
-#endif
-
-const std::atomic<bool> kNeverStop{false};
-
-} // namespace
 
 ParKeeper::~ParKeeper()
 {
@@ -42,7 +29,7 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
         if (runningMode_ == mode) {
             stopRunning_ = true;
         }
-        if (kWorkerThread && !worker_.joinable()) {
+        if (!worker_.joinable()) {
             worker_ = std::thread([this] { Work(); });
         }
     }
@@ -52,7 +39,7 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 bool ParKeeper::Ready(std::uint8_t mode) const
 {
     std::lock_guard lock(mutex_);
-    return slots_[mode].line.has_value() || (!kWorkerThread && slots_[mode].job);
+    return slots_[mode].line.has_value();
 }
 
 const SolvedLine* ParKeeper::Line(std::uint8_t mode)
@@ -61,11 +48,6 @@ const SolvedLine* ParKeeper::Line(std::uint8_t mode)
     Slot& slot = slots_[mode];
     if (slot.deal == 0) {
         return nullptr;
-    }
-    if (!kWorkerThread && slot.job) {
-        SolveJob job = std::move(slot.job);
-        slot.job = nullptr;
-        slot.line = job(&kNeverStop);
     }
     changed_.wait(lock, [&] { return slot.line.has_value(); });
     return &*slot.line;
@@ -79,11 +61,6 @@ void ParKeeper::AskFrom(std::uint8_t mode, std::uint64_t position, SolveJob job)
             stopRunning_ = true; // the earlier question is being answered
         }
         question_ = Question{mode, position, std::move(job), std::nullopt};
-        if (!kWorkerThread) {
-            question_->answer = question_->job(&kNeverStop);
-            question_->job = nullptr;
-            return;
-        }
         if (runningMode_ >= 0) {
             stopRunning_ = true; // a par of another game: the worker comes back to it afterwards
         }

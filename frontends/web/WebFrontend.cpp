@@ -82,8 +82,16 @@ std::string Lines(std::initializer_list<std::string_view> lines)
 
 } // namespace
 
-WebFrontend::WebFrontend(SettingsStore& settings, const std::string& programDir) : form_(*this, settings, programDir)
+WebFrontend::WebFrontend(SettingsStore& settings, const std::string& programDir)
+    : form_(*this, settings, programDir, MakePars())
 {
+}
+
+std::unique_ptr<ParSource> WebFrontend::MakePars()
+{
+    auto pars = std::make_unique<WorkerParSource>();
+    pars_ = pars.get();
+    return pars;
 }
 
 bool WebFrontend::Start()

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SettingsStore.h"
 #include "frontends/web/WebMusicPlayer.h"
+#include "frontends/web/WorkerParSource.h"
 #include "shell/Frontend.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
@@ -37,6 +39,7 @@ public:
 
     MainForm& Form() { return form_; }
     KeyboardPlay& Keyboard() { return keyboard_; }
+    WorkerParSource& Pars() { return *pars_; }
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -58,6 +61,8 @@ public:
     void ApplyTexts(const MainTexts& texts) override;
 
 private:
+    // The worker's side of the pars, kept here as well for the lines the page hands back.
+    std::unique_ptr<ParSource> MakePars();
     void WakeTimer();
     void Refresh();
     // Hands the page what the shell drew since the last call, with the keyboard cursor over it.
@@ -65,6 +70,7 @@ private:
     // Tells screen readers the score when it has changed.
     void AnnounceScore();
 
+    WorkerParSource* pars_ = nullptr; // owned by form_, which is made after it
     MainForm form_;
     KeyboardPlay keyboard_{form_};
     std::optional<CursorMark> shownMark_;

@@ -128,6 +128,13 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zp_embedded_asset(const char* name, in
     return bytes.data();
 }
 
+// The worker's line for the solve `ticket`, as `count` numbers: kept until the shell looks (the
+// timer runs while a par or a hint is awaited).
+EMSCRIPTEN_KEEPALIVE void zp_solved(int ticket, const std::int32_t* numbers, int count)
+{
+    app->Pars().Solved(ticket, std::span<const std::int32_t>(numbers, std::size_t(count)));
+}
+
 // The page is hidden and may never come back: the settings are written now. 1 when they were.
 EMSCRIPTEN_KEEPALIVE int zp_save() { return app->Form().SaveSettings() ? 1 : 0; }
 

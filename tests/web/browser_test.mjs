@@ -1,18 +1,20 @@
 // Plays the browser version in Debian's headless chromium as a player would, against the site
-// served on localhost: first start (Escape and the close box on the language question), a move in
-// each game by mouse and by touch, a finished DROM board with a name stored, the table after a
-// reload, the exported settings file read back by the Linux headless driver, an import that keeps
-// its settings through the restart, loses no stored row and tells what it took, a second page that
-// sees what the first stores, and a start with the server stopped. Waits for conditions, never for
+// served on localhost: first start (Escape and the close box on the language question, the game
+// pictures as they were made), a move in each game by mouse and by touch, a finished DROM board
+// with a name stored, the table after a reload, the exported settings file read back by the
+// Linux headless driver, an import that keeps its settings through the restart, loses no stored
+// row and tells what it took, a second page that sees what the first stores, and a start with
+// the server stopped. Waits for conditions, never for
 // fixed times; screenshots of every step stay in the output directory.
 //
-// usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR
+// usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR PROGRAM_DIR
 import { execFileSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { launchChromium, playerIn, serveSite, verdicts, watchedPage } from "./browser.mjs";
 
-const [siteDir, driver, outDir] = process.argv.slice(2);
+const [siteDir, driver, outDir, programDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(path.join(outDir, "downloads"), { recursive: true });
 let step = 0;
@@ -71,6 +73,15 @@ await page.click("#splash");
 await dialogOpen("tongue");
 await page.click("#english");
 await idle();
+// The site brings the game pictures as WebP; the program reads the very BMP files they were made as.
+for (const name of ["b1", "b2", "b3", "b4"]) {
+  const made = crypto.createHash("sha256").update(fs.readFileSync(path.join(programDir, `${name}.bmp`))).digest("hex");
+  const read = await page.evaluate(async (file) => {
+    const digest = await crypto.subtle.digest("SHA-256", Module.FS.readFile(file));
+    return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join("");
+  }, `/program/${name}.bmp`);
+  check(`${name}.bmp reaches the program unchanged`, read === made);
+}
 check("the hints are English", (await page.$eval("#MixBtn", (b) => b.title)).length > 0 &&
       (await page.$eval("#KavulBtn", (b) => b.getAttribute("aria-pressed"))) === "true");
 

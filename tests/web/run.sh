@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: builds the site if needed, installs the pinned driver library and plays the
-# site in headless chromium, by mouse and touch, then by keys; then a new release arrives.
-# Screenshots go to OUTPUT_DIR (default build-web/test-output) and its folders keyboard/ and update/.
+# site in headless chromium, by mouse and touch, then by keys, then on a phone's screen; then a
+# new release arrives. Screenshots go to OUTPUT_DIR (default build-web/test-output) and its
+# folders keyboard/, touch/ and update/.
 #
 # usage: tests/web/run.sh [OUTPUT_DIR]
 set -euo pipefail
@@ -16,9 +17,11 @@ if [ ! -d node_modules/puppeteer-core ]; then
 fi
 web=${ZP_WEB_BUILD_DIR:-$root/build-web}
 status=0
-node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" || status=1
+node browser_test.mjs "$web/site" "$native/bin/zinkyplok-headless" "$out" "$web/assets/program" || status=1
 # Played by keys, zoomed and read out; QUARN's moves are found from its picture.
 node keyboard_test.mjs "$web/site" "$web/assets/program/b3.bmp" "$out/keyboard" || status=1
+# On a phone's screen, upright and on its side: laid out for touch and played by touch.
+node touch_test.mjs "$web/site" "$out/touch" || status=1
 # A new release served at the same address reaches a returning player.
 node update_test.mjs "$web/site" "$out/update" || status=1
 exit $status

@@ -61,6 +61,7 @@ function fitWindow() {
   const ratio = window.devicePixelRatio || 1;
   const { width, height } = room();
   const fit = Math.min(width / PLAY_WIDTH, height / WINDOW_HEIGHT);
+  if (layOutForTouch(fit < 1)) return;
   // Whole factors where the window fits at 1x; below that (a phone) as large as fits.
   shownZoom = fit >= 1 ? Math.min(zoom || Infinity, Math.floor(fit)) : 1;
   let device = (fit >= 1 ? shownZoom : fit) * ratio, smooth = false;
@@ -80,6 +81,99 @@ function fitWindow() {
   frame.style.marginLeft = `${Math.max(0, Math.floor((width - PLAY_WIDTH * scale) / 2 * ratio) / ratio)}px`;
   // The dialogs come at the window's zoom.
   document.documentElement.style.setProperty("--zoom", String(shownZoom));
+}
+
+// ---- The touch layout: for a screen on which the window does not fit at 1x (a phone) ----
+// The play area as large as the screen allows (as wide as the screen when it stands upright), the
+// tool buttons TOUCH_BUTTON CSS pixels square in rows that fit, in their order, with their glyphs
+// (twice their size) and hints; the score display as large as the rows allow. When the screen lies
+// on its side, the rows go beside the play area if that leaves it larger. Every style it sets is
+// taken back when the window fits at 1x again.
+const TOUCH_BUTTON = 44, TOUCH_PADDING = 2, SCORE_WIDTH = 120, SCORE_HEIGHT = 26;
+const desktopStyles = new Map();
+
+// The tool bar's items in rows of rowWidth: each one's place and size, and the rows' height.
+function toolRows(rowWidth) {
+  const scoreScale = Math.min(1.5, rowWidth / SCORE_WIDTH);
+  let x = 0, y = 0;
+  const places = [];
+  for (const item of $("toolbar").children) {
+    const score = item.id === "score";
+    // The home page button is wider on the desktop too (29 against 25), for its wider glyph.
+    const w = score ? SCORE_WIDTH * scoreScale : item.id === "ZinkyBtn" ? TOUCH_BUTTON + 12 : TOUCH_BUTTON;
+    const h = score ? SCORE_HEIGHT * scoreScale : TOUCH_BUTTON;
+    if (x > 0 && x + w > rowWidth) {
+      x = 0;
+      y += TOUCH_BUTTON;
+    }
+    places.push({ item, x, y: y + (TOUCH_BUTTON - h) / 2, w, h, scale: score ? scoreScale : 1 });
+    x += w;
+  }
+  return { places, height: y + TOUCH_BUTTON };
+}
+
+// The best arrangement for a screen of width x height: the rows above the play area, or beside it
+// in a column of two to five buttons.
+function touchArrangement(width, height) {
+  const edge = 2 * TOUCH_PADDING;
+  const above = toolRows(width - edge);
+  let best = { rows: above, side: false, bar: above.height + edge,
+               scale: Math.min(width / PLAY_WIDTH, (height - above.height - edge) / 333) };
+  for (let columns = 2; columns <= 5; ++columns) {
+    const rowWidth = columns * TOUCH_BUTTON + 12;
+    const rows = toolRows(rowWidth);
+    const scale = Math.min((width - rowWidth - edge) / PLAY_WIDTH, height / 333);
+    if (rows.height + edge <= height && scale > best.scale) best = { rows, side: true, bar: rowWidth + edge, scale };
+  }
+  return best;
+}
+
+// Lays the window out for touch when `wanted`, else puts back the desktop's layout; true when the
+// touch layout is in place.
+function layOutForTouch(wanted) {
+  const win = $("window"), frame = $("frame"), toolbar = $("toolbar"), box = $("box");
+  const touched = [frame, win, toolbar, box, ...toolbar.children];
+  if (!wanted) {
+    if (win.classList.contains("touch")) {
+      for (const element of touched) element.style.cssText = desktopStyles.get(element);
+      win.classList.remove("touch");
+    }
+    return false;
+  }
+  if (!win.classList.contains("touch")) {
+    for (const element of touched) desktopStyles.set(element, element.style.cssText);
+    win.classList.add("touch");
+  }
+  const ratio = window.devicePixelRatio || 1;
+  const view = document.documentElement;
+  const { rows, side, bar, scale } = touchArrangement(view.clientWidth, view.clientHeight);
+  // The play area on whole device pixels, in whole ones per pixel where that costs little room.
+  const device = scale * ratio;
+  const blocks = device >= 1 && Math.floor(device) >= 0.9 * device;
+  const playWidth = Math.floor(PLAY_WIDTH * (blocks ? Math.floor(device) : device)) / ratio;
+  const playHeight = Math.floor(333 * (blocks ? Math.floor(device) : device)) / ratio;
+  win.classList.toggle("smooth", !blocks);
+  const size = (element, left, top, w, h) =>
+    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${w}px`, height: `${h}px` });
+  const windowWidth = side ? bar + playWidth : Math.max(view.clientWidth, playWidth);
+  const windowHeight = side ? Math.max(rows.height + 2 * TOUCH_PADDING, playHeight) : bar + playHeight;
+  size(toolbar, 0, 0, side ? bar : windowWidth, side ? windowHeight : bar);
+  size(box, side ? bar : Math.floor((windowWidth - playWidth) / 2), side ? Math.floor((windowHeight - playHeight) / 2) : bar,
+       playWidth, playHeight);
+  for (const { item, x, y, w, h, scale: itemScale } of rows.places) {
+    if (item.id === "score") {
+      Object.assign(item.style, { left: `${TOUCH_PADDING - 1 + x}px`, top: `${TOUCH_PADDING - 1 + y}px`,
+                                  transform: `scale(${itemScale})` });
+    } else {
+      size(item, TOUCH_PADDING - 1 + x, TOUCH_PADDING - 1 + y, w, h);
+    }
+  }
+  Object.assign(win.style, { transform: "none", width: `${windowWidth}px`, height: `${windowHeight}px` });
+  Object.assign(frame.style, { width: `${windowWidth}px`, height: `${windowHeight}px`,
+                               marginLeft: `${Math.max(0, Math.floor((view.clientWidth - windowWidth) / 2))}px` });
+  shownZoom = 1;
+  document.documentElement.style.setProperty("--zoom", "1");
+  return true;
 }
 window.addEventListener("resize", fitWindow);
 
@@ -586,6 +680,47 @@ window.addEventListener("storage", (e) => {
   if (started && (e.key === SETTINGS_ITEM || e.key === null)) post("zp_stored_elsewhere");
 });
 
+// ---- The solver worker: the pars and the hints' searches, off the page's thread ----
+// The newest request of each kind waits for the worker, which takes one at a time: a hint's search
+// first (a player is waiting for it), then the deals in turn; an older one of the same kind is no
+// longer wanted.
+const solver = { worker: null, broken: false, busy: null, waiting: new Map() };
+ZP.solve = (ticket, request, question) => {
+  solver.waiting.set(question ? "hint" : `deal${request[0]}`, { ticket, request });
+  sendToSolver();
+};
+function solved(ticket, line) {
+  const pointer = Module._malloc(4 * line.length + 4);
+  Module.HEAP32.set(line, pointer >> 2);
+  Module._zp_solved(ticket, pointer, line.length);
+  Module._free(pointer);
+  solver.busy = null;
+  sendToSolver();
+}
+function sendToSolver() {
+  if (solver.busy !== null || solver.waiting.size === 0) return;
+  if (!solver.worker) {
+    solver.worker = new Worker("solver.js");
+    solver.worker.onmessage = (e) => solved(e.data.ticket, e.data.line);
+    // A worker that cannot run answers nothing: then each line is left to the module itself (no
+    // numbers), after the event that asked for it.
+    solver.worker.onerror = () => {
+      solver.worker.terminate();
+      solver.broken = true;
+      solved(solver.busy, new Int32Array(0));
+    };
+  }
+  const kind = solver.waiting.has("hint") ? "hint" : solver.waiting.keys().next().value;
+  const job = solver.waiting.get(kind);
+  solver.waiting.delete(kind);
+  solver.busy = job.ticket;
+  if (solver.broken) {
+    setTimeout(() => solved(job.ticket, new Int32Array(0)));
+  } else {
+    solver.worker.postMessage(job, [job.request.buffer]);
+  }
+}
+
 function ended() {
   ZP.timer(0);
   $("ended").hidden = false;
@@ -593,12 +728,66 @@ function ended() {
 }
 $("restart").addEventListener("click", () => location.reload());
 
+// ---- The game pictures ----
+// The site brings them as lossless WebP, a third of their size as BMP; before the program starts
+// they are put into its files as the BMP files it reads, every pixel as it was. One that does not
+// come is left out, and the program tells the player as it would of a missing picture file.
+const PICTURES = ["b1", "b2", "b3", "b4"];
+const pictures = Promise.all(PICTURES.map((name) =>
+  fetch(`pictures/${name}.webp`)
+    .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.statusText))))
+    .then((blob) => createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" }))
+    .then((bitmap) => [name, bmpFile(bitmap)])
+    .catch(() => null)));
+
+// A 24-bit bottom-up BMP of the picture, with the header the program's own pictures have.
+function bmpFile(bitmap) {
+  const { width, height } = bitmap;
+  const canvas = document.createElement("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  context.drawImage(bitmap, 0, 0);
+  const rgba = context.getImageData(0, 0, width, height).data;
+  const stride = (width * 3 + 3) & ~3;
+  const file = new Uint8Array(54 + stride * height);
+  const header = new DataView(file.buffer);
+  file.set([0x42, 0x4d]);
+  for (const [at, value] of [[2, file.length], [10, 54], [14, 40], [18, width], [22, height], [34, stride * height],
+                             [38, 3780], [42, 3780]]) {
+    header.setUint32(at, value, true);
+  }
+  header.setUint16(26, 1, true);
+  header.setUint16(28, 24, true);
+  for (let y = 0; y < height; ++y) {
+    let to = 54 + (height - 1 - y) * stride;
+    for (let x = 0, from = y * width * 4; x < width; ++x, from += 4, to += 3) {
+      file[to] = rgba[from + 2];
+      file[to + 1] = rgba[from + 1];
+      file[to + 2] = rgba[from];
+    }
+  }
+  return file;
+}
+
+// Runs before the program starts, which waits until the pictures are in its files.
+function putPictures() {
+  Module.addRunDependency("pictures");
+  pictures.then((files) => {
+    for (const file of files) {
+      if (file) Module.FS.writeFile(`/program/${file[0]}.bmp`, file[1]);
+    }
+    Module.removeRunDependency("pictures");
+  });
+}
+
 // ---- Start ----
 let firstFrameAt = null;
 function firstFrame() {
   if (firstFrameAt === null) firstFrameAt = performance.now();
 }
 var Module = {
+  preRun: [putPictures],
   onRuntimeInitialized() {
     fitWindow();
     started = true;

@@ -1,0 +1,35 @@
+// The solver module that runs in the page's worker (site/solver.js): a request in, the encoded line
+// out. It holds the games' rules and solvers and nothing of the window.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "shell/BoardSolvers.h"
+
+namespace {
+
+std::vector<std::int32_t> answer;
+
+} // namespace
+
+extern "C" {
+
+// Works out the line of the request's board; its numbers stay at zp_line() until the next call.
+// Their count, or -1 for bytes that are no request.
+EMSCRIPTEN_KEEPALIVE int zp_solve(const unsigned char* request, int size)
+{
+    std::optional<zp::SolvedLine> line = zp::SolveRequested(std::span<const unsigned char>(request, std::size_t(size)));
+    if (!line) {
+        return -1;
+    }
+    answer = zp::EncodeLine(*line);
+    return int(answer.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* zp_line() { return answer.data(); }
+
+} // extern "C"
+
+int main() { return 0; }

@@ -1,0 +1,57 @@
+// Where the par of every dealt board and the hints' searches are worked out, so that no press or
+// repaint waits for them: a thread of the program's own on the desktop (ThreadParSource), a worker
+// beside the page in the browser (frontends/web).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/ShellState.h"
+#include "core/SolvedLine.h"
+#include "shell/BoardSolvers.h"
+#include "shell/ParKeeper.h"
+
+namespace zp {
+
+class ParSource {
+public:
+    virtual ~ParSource() = default;
+
+    // A new board of game `mode` was dealt (it stands in `games` and `state` now): its solve
+    // replaces any earlier one of that game.
+    virtual void Deal(const GameSet& games, const ShellState& state, std::uint8_t mode) = 0;
+    // Whether the par of the current board of `mode` is known yet; never waits.
+    virtual bool Ready(std::uint8_t mode) const = 0;
+    // The line of the current board of `mode`, waiting for it if needed; none when no board of
+    // that game was dealt.
+    virtual const SolvedLine* Line(std::uint8_t mode) = 0;
+    // A search from the board of `mode` as it stands now (`position` its fingerprint), for a hint;
+    // it replaces any search asked for before.
+    virtual void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) = 0;
+    // The answer for `position`, once it is known; `wait` waits for it. None when no search from
+    // there was asked for.
+    virtual std::optional<SolvedLine> Answer(std::uint8_t mode, std::uint64_t position, bool wait) = 0;
+};
+
+class ThreadParSource : public ParSource {
+public:
+    void Deal(const GameSet& games, const ShellState& state, std::uint8_t mode) override
+    {
+        keeper_.Deal(mode, SolveCurrentBoard(games, state, mode));
+    }
+    bool Ready(std::uint8_t mode) const override { return keeper_.Ready(mode); }
+    const SolvedLine* Line(std::uint8_t mode) override { return keeper_.Line(mode); }
+    void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) override
+    {
+        keeper_.AskFrom(mode, position, SolveCurrentBoard(games, state, mode));
+    }
+    std::optional<SolvedLine> Answer(std::uint8_t mode, std::uint64_t position, bool wait) override
+    {
+        return keeper_.Answer(mode, position, wait);
+    }
+
+private:
+    ParKeeper keeper_;
+};
+
+} // namespace zp

@@ -362,10 +362,18 @@ bool IniFile::Set(std::string_view section, std::string_view name, std::string_v
 std::vector<std::string> IniFile::Names(std::string_view section) const
 {
     std::vector<std::string> names;
+    bool in = false;
     for (const Line& line : lines_) {
-        auto same = [&](const std::string& name) { return SameName(name, line.name); };
-        if (InSection(line, section) && std::none_of(names.begin(), names.end(), same)) {
-            names.push_back(line.name);
+        if (line.Type() == Kind::Section) {
+            in = SameName(SectionName(TextOf(line)), section);
+        } else if (line.Type() == Kind::BadSection) {
+            in = false;
+        } else if (line.Type() == Kind::Entry && in) {
+            std::string name = EntryName(TextOf(line));
+            auto same = [&](const std::string& known) { return SameName(known, name); };
+            if (std::none_of(names.begin(), names.end(), same)) {
+                names.push_back(std::move(name));
+            }
         }
     }
     return names;

@@ -20,9 +20,8 @@ void WholeTextStore::Reload()
     if (problem_) {
         return;
     }
-    std::string text = slot_.Load().value_or(std::string());
-    IniFile file = IniFile::Parse(text);
-    if (!IsForeignText(text, file)) {
+    IniFile file = IniFile::ParseOwn(slot_.Load().value_or(std::string()));
+    if (!IsForeignText(file)) {
         file_ = std::move(file);
     }
 }

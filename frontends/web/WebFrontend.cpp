@@ -248,6 +248,9 @@ bool WebFrontend::OpenHomePage(const std::string& address)
     return true;
 }
 
+// The site's home page stands in for the program's own, which has no address in a browser.
+bool WebFrontend::OpenLocalPage(const std::string&) { return OpenHomePage(""); }
+
 void WebFrontend::ApplyTexts(const MainTexts& texts)
 {
     // Each tool button as "id, name, tip", then the score label, the hot zones' hints, the board's

@@ -267,6 +267,16 @@ const ZP = {
         field.maxLength = 25;
         field.setAttribute("aria-label", names.nameField);
         field.id = "hsname";
+        // What the table cannot hold is refused as it comes in, and the field says why.
+        field.addEventListener("beforeinput", (e) => {
+          const text = e.data ?? e.dataTransfer?.getData("text/plain") ?? "";
+          const hint = text ? Module.ccall("zp_name_hint", "string", ["string"], [text]) : "";
+          field.setCustomValidity(hint);
+          if (hint) {
+            e.preventDefault();
+            field.reportValidity();
+          }
+        });
         cell.append(field);
       } else {
         cell.textContent = rows[3 * i + 1];

@@ -10,6 +10,7 @@ enum class MusicProblem {
     NoSoundFont,     // no General MIDI sound font was found
     NoSoundServer,   // no sound server (or sound card) to play on
     FileNotPlayable, // this music file could not be played
+    NoMidiDevice,    // the system has no MIDI output to play on
 };
 
 } // namespace zp

@@ -76,6 +76,7 @@ public:
     void OpenHelp(const std::string&, const std::string& topic) override { helpTopic = topic; }
     void CloseHelp() override {}
     bool OpenHomePage(const std::string&) override { return true; }
+    bool OpenLocalPage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
 };
 

@@ -70,9 +70,13 @@ void AppendUtf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        // Windows-1252 reaches no further than the Basic Multilingual Plane.
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else { // only a character the name field refuses, shown back to the player
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -109,6 +113,35 @@ bool IsNameCharacter(char32_t c)
 {
     bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
     return !control && ByteOf(c).has_value();
+}
+
+std::string RefusedNameCharacters(std::string_view utf8)
+{
+    std::u32string seen;
+    std::string shown;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t c = NextCodePoint(utf8, at);
+        if (c == kInvalid) {
+            c = 0xFFFD;
+        }
+        if (IsNameCharacter(c) || seen.find(c) != std::u32string::npos) {
+            continue;
+        }
+        seen += c;
+        if (!shown.empty()) {
+            shown += ' ';
+        }
+        bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        if (control) {
+            static const char hex[] = "0123456789ABCDEF";
+            shown += "U+00";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        } else {
+            AppendUtf8(shown, c);
+        }
+    }
+    return shown;
 }
 
 std::string NameFieldText(std::string_view utf8)

@@ -20,6 +20,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // A character the name field accepts: printable and held by Windows-1252.
 bool IsNameCharacter(char32_t c);
 
+// The characters of a typed or pasted text that the name field does not accept, as the player can
+// be shown them: each once, in the order they come, separated by blanks, a control character as
+// its number ("U+0009") and a byte that is not UTF-8 as U+FFFD. Empty when it accepts them all.
+std::string RefusedNameCharacters(std::string_view utf8);
+
 // What the name field makes of a typed or pasted text: characters it does not accept are
 // dropped, and the rest is cut to 25 characters.
 std::string NameFieldText(std::string_view utf8);

@@ -29,7 +29,7 @@ xvfb_pid=
 trap 'WINEPREFIX=$prefix/wine wineserver --kill 2>/dev/null || true; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$prefix"' EXIT
 start_x "$prefix" "$prefix/xvfb.log" 1280x1024
 (
-  export WINEPREFIX=$prefix/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$prefix/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wineboot --init >/dev/null 2>&1
   cd "$win" && ctest --output-on-failure -j2
 )

@@ -47,9 +47,12 @@ public:
 
     virtual void OpenHelp(const std::string& helpFile, const std::string& topic) = 0;
     virtual void CloseHelp() = 0;
-    // Hands an http, https or file address to the desktop's web browser; false when the desktop
-    // has nothing to open it with.
+    // Hands an http or https address to the desktop's web browser; false when the desktop has
+    // nothing to open it with.
     virtual bool OpenHomePage(const std::string& address) = 0;
+    // The same for our own page, given by its file's path: each desktop writes the address of a
+    // local file in its own way.
+    virtual bool OpenLocalPage(const std::string& path) = 0;
 
     // The texts of the main window changed (ChangeMessages).
     virtual void ApplyTexts(const MainTexts& texts) = 0;

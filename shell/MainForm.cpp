@@ -551,44 +551,21 @@ bool IsWebAddress(const std::string& address)
     return true;
 }
 
-// The file: address of a local path; every byte but the unreserved ones and '/' percent-encoded.
-std::string FileAddress(const std::string& path)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            address += char(c);
-        } else {
-            address += '%';
-            address += hex[c >> 4];
-            address += hex[c & 15];
-        }
-    }
-    return address;
-}
-
 } // namespace
 
 void MainForm::ZinkyBtnClick()
 {
     std::optional<std::string> stored = settings_.Read(kCommonSection, kHomePageValue);
-    std::string address;
     if (stored && IsWebAddress(*stored)) {
-        address = *stored;
-    } else {
-        std::error_code error;
-        std::string page = programDir_ + kHomePageFileName;
-        if (!std::filesystem::is_regular_file(page, error)) {
-            frontend_.ShowNotice(HomePageFailureText(state_.Language, page));
-            return;
+        if (!frontend_.OpenHomePage(*stored)) {
+            frontend_.ShowNotice(PageNotOpenedText(state_.Language, *stored));
         }
-        address = FileAddress(page);
+        return;
     }
-    if (!frontend_.OpenHomePage(address)) {
-        frontend_.ShowNotice(HomePageFailureText(state_.Language, address));
+    std::error_code error;
+    std::string page = programDir_ + kHomePageFileName;
+    if (!std::filesystem::is_regular_file(page, error) || !frontend_.OpenLocalPage(page)) {
+        frontend_.ShowNotice(PageNotOpenedText(state_.Language, page));
     }
 }
 

@@ -73,6 +73,12 @@ std::string HighscoreTableName(std::string_view key, std::int32_t language)
     }
 }
 
+std::string NameFieldRefusalText(std::int32_t language, const std::string& refused)
+{
+    return IsGerman(language) ? "Die Bestenliste speichert nur westeuropäische Schriftzeichen, nicht: " + refused
+                              : "The high-score table stores only Western European characters, not: " + refused;
+}
+
 std::string_view HelpTopic(std::int32_t language) { return IsGerman(language) ? "Das_Spiel" : "The_game"; }
 
 std::string HelpMissingText(const std::string& fileName)

@@ -40,6 +40,10 @@ AboutTexts AboutBoxTexts(std::int32_t language);
 // table.
 std::string HighscoreTableName(std::string_view key, std::int32_t language);
 
+// The high-score name field refused what was typed or pasted: the table holds only Windows-1252
+// text. `refused` shows the characters it did not take.
+std::string NameFieldRefusalText(std::int32_t language, const std::string& refused);
+
 // The anchor of the help document where the player's language begins.
 std::string_view HelpTopic(std::int32_t language);
 

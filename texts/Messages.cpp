@@ -16,7 +16,7 @@ std::string PictureMissingText(std::int32_t language, const std::string& fileNam
                               : "The picture " + fileName + " is missing or damaged. The game stays as it was.";
 }
 
-std::string HomePageFailureText(std::int32_t language, const std::string& address)
+std::string PageNotOpenedText(std::int32_t language, const std::string& address)
 {
     return IsGerman(language) ? "Die Seite " + address + " lässt sich nicht öffnen: Es fehlt ein Web-Browser "
                                 "oder die Seite selbst."
@@ -71,6 +71,9 @@ std::string MusicDisabledReason(std::int32_t language, MusicProblem problem, con
     case MusicProblem::NoSoundServer:
         return german ? "Es gibt keinen Soundserver, auf dem die Musik spielen könnte."
                       : "There is no sound server to play the music on.";
+    case MusicProblem::NoMidiDevice:
+        return german ? "Es gibt kein MIDI-Gerät, auf dem die Musik spielen könnte."
+                      : "There is no MIDI device to play the music on.";
     case MusicProblem::FileNotPlayable:
         return german ? "Die Musikdatei " + fileName + " konnte nicht gespielt werden."
                       : "The music file " + fileName + " could not be played.";

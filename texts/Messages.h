@@ -14,8 +14,9 @@ std::string StartupFailureText(std::int32_t language);
 // The picture of the game the player switched to is missing or damaged; the game stays as it was.
 std::string PictureMissingText(std::int32_t language, const std::string& fileName);
 
-// The desktop could not open the home page at address (no web browser, or the page is missing).
-std::string HomePageFailureText(std::int32_t language, const std::string& address);
+// The desktop could not open a page (the home page or the help) at address or path: no web
+// browser, or the page is missing.
+std::string PageNotOpenedText(std::int32_t language, const std::string& address);
 
 // The settings could not be written when the program closed; location names the store, or is
 // empty. The program still ends.

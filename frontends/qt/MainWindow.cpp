@@ -553,6 +553,11 @@ bool MainWindow::OpenHomePage(const std::string& address)
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
 
+bool MainWindow::OpenLocalPage(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {
     auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };

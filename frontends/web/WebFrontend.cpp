@@ -252,11 +252,17 @@ void WebFrontend::OpenHelp(const std::string&, const std::string& topic)
 
 void WebFrontend::CloseHelp() { zpClosePage("zinkyplok-help"); }
 
+// The site's own home page opens in any browser and shows a stored web address as a link.
 bool WebFrontend::OpenHomePage(const std::string& address)
 {
-    // The site's own home page opens in any browser; it shows a stored web address as a link. The
-    // program's own page beside the help is that page here.
-    zpOpenHome(address.starts_with("file:") ? "" : address.c_str());
+    zpOpenHome(address.c_str());
+    return true;
+}
+
+// The program's own page beside the help has no address in a browser: the site's home page is it.
+bool WebFrontend::OpenLocalPage(const std::string&)
+{
+    zpOpenHome("");
     return true;
 }
 

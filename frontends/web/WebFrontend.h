@@ -58,6 +58,7 @@ public:
     void OpenHelp(const std::string& helpFile, const std::string& topic) override;
     void CloseHelp() override;
     bool OpenHomePage(const std::string& address) override;
+    bool OpenLocalPage(const std::string& path) override;
     void ApplyTexts(const MainTexts& texts) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebFrontend.h"
+#include "shell/NameFieldHint.h"
 #include "shell/Settings.h"
 #include "shell/SettingsImport.h"
 #include "shell/Zoom.h"
@@ -59,6 +60,15 @@ EMSCRIPTEN_KEEPALIVE void zp_key(int key, int ctrl, int shift)
 // 1 for a key that does the same in every game wherever the focus is (asked before the key is
 // queued, so the page can keep the browser from acting on it).
 EMSCRIPTEN_KEEPALIVE int zp_is_shortcut(int key, int ctrl) { return zp::IsShortcut(std::uint16_t(key), ctrl != 0) ? 1 : 0; }
+
+// Why the high-score name field refuses `inserted`, what is being typed or pasted into it, in the
+// player's language; empty when it takes it. Asked at once while the dialog is open: it only reads.
+EMSCRIPTEN_KEEPALIVE const char* zp_name_hint(const char* inserted)
+{
+    static std::string hint;
+    hint = zp::NameFieldHint(app->Form().State().Language, "", inserted);
+    return hint.c_str();
+}
 
 // A mouse button or a finger went down somewhere on the window: the keyboard cursor hides.
 EMSCRIPTEN_KEEPALIVE void zp_pointer()

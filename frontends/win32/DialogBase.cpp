@@ -165,6 +165,11 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
 
 void ModalDialog::Name(HWND control, const std::wstring& name) { names_.Set(control, PROPID_ACC_NAME, name); }
 
+void ModalDialog::Describe(HWND window, const std::wstring& description)
+{
+    names_.Set(window, PROPID_ACC_DESCRIPTION, description);
+}
+
 void ModalDialog::MoveTo(ScreenPoint at)
 {
     SetWindowPos(dialog_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -57,6 +57,8 @@ protected:
     HFONT Font(int pixels, bool bold, const wchar_t* face);
     // The name a screen reader gives a control whose caption stands apart or is missing.
     void Name(HWND control, const std::wstring& name);
+    // What a screen reader says about a window after its name.
+    void Describe(HWND window, const std::wstring& description);
     Glyph LoadGlyph(const char* name) const { return Glyph(name, scale_); }
     // The dialog's outer top-left in screen pixels.
     void MoveTo(ScreenPoint at);

@@ -38,12 +38,21 @@ private:
     void Paint(HDC dc) override;
     HBRUSH ControlColour(HDC dc, HWND control, UINT message) override;
     bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void AddTableName(const std::wstring& name, HFONT font);
+    void NameChanged();
+    // Why the name field refused what came in: a hint under the field, gone after a while or at
+    // the next edit it takes.
+    void ShowHint(const std::wstring& text);
+    void HideHint();
 
     const HighscoreView* view_ = nullptr;
     std::int32_t language_ = 0;
     HighscoreAnswer answer_;
     HWND name_ = nullptr;
     HWND clear_ = nullptr;
+    HWND hint_ = nullptr;
+    std::wstring hintText_;
+    std::wstring accepted_; // the name field's text as it last took it
     HBRUSH nameBrush_ = nullptr;
     bool filtering_ = false;
 };

@@ -1,9 +1,12 @@
 // THighscoreDlg: the five rows of one table, and the name field over a new row.
 #include "frontends/win32/Dialogs.h"
 
+#include <algorithm>
+
 #include "frontends/win32/Wide.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "shell/NameFieldHint.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
@@ -15,6 +18,8 @@ constexpr int kHeight = 200;
 constexpr int kClearBox = 100;
 constexpr int kNameField = 101;
 constexpr COLORREF kNameFieldColour = RGB(255, 128, 128);
+constexpr UINT_PTR kHintTimer = 1;
+constexpr UINT kHintMs = 6000;
 
 std::wstring WindowText(HWND window)
 {
@@ -30,6 +35,7 @@ HighscoreAnswer THighscoreDlg::Execute(HWND owner, int scale, const HighscoreVie
     view_ = &view;
     language_ = language;
     answer_ = {};
+    hint_ = nullptr; // the last showing's went with its dialog
     nameBrush_ = CreateSolidBrush(kNameFieldColour);
     INT_PTR result = Run(owner, scale, kWidth, kHeight, Frame::None);
     DeleteObject(nameBrush_);
@@ -41,8 +47,7 @@ HighscoreAnswer THighscoreDlg::Execute(HWND owner, int scale, const HighscoreVie
 HWND THighscoreDlg::Create()
 {
     HighscoreTexts texts = HighscoreDialogTexts(language_);
-    // The dialog has no caption bar: its text is what a screen reader calls it, the table's name.
-    SetWindowTextW(dialog_, Widen(HighscoreTableName(view_->key, language_)).c_str());
+    SetWindowTextW(dialog_, Widen(texts.title).c_str());
     HFONT rows = Font(15, true, kMessageFace);
     HFONT small = Font(11, false, kDialogFace);
     // ClearBox first in the tab order.
@@ -58,6 +63,7 @@ HWND THighscoreDlg::Create()
     Add(L"STATIC", Widen(texts.clearLabel), SS_LEFT | SS_NOPREFIX, 196, 140, 110, 14, -1, small);
     AddButton(Widen(texts.cancel), LoadGlyph("hs-cancel.png"), 168, 164, 70, 27, IDCANCEL, false, small);
     HWND ok = AddButton(Widen(texts.ok), LoadGlyph("hs-ok.png"), 244, 164, 70, 27, IDOK, true, small);
+    AddTableName(Widen(HighscoreTableName(view_->key, language_)), rows);
     SIZE outer = OuterSize();
     MoveTo(CentredOnWindow(OwnerFrame(), outer.cx, outer.cy));
     if (view_->namingRow < 0) {
@@ -71,7 +77,86 @@ HWND THighscoreDlg::Create()
     Name(name_, Widen(AccessibleTextsFor(language_).nameField));
     SetWindowPos(name_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SendMessageW(name_, EM_SETSEL, 0, -1);
+    accepted_ = Widen(view_->proposedName);
+    // A stored name the table cannot hold (edited by hand) is said at once, not mended unseen.
+    if (std::string hint = NameFieldHint(language_, "", view_->proposedName); !hint.empty()) {
+        ShowHint(Widen(hint));
+    }
     return name_;
+}
+
+void THighscoreDlg::AddTableName(const std::wstring& name, HFONT font)
+{
+    // Which table this is stands in the free corner left of the check box and the buttons, its
+    // lines centred in the corner's height; the window's title stays the program's. A screen
+    // reader hears it with the dialog as its description, and as the label's text.
+    constexpr int kTop = 138;
+    constexpr int kHeight = 52;
+    RECT text{0, 0, S(150), 0};
+    HDC dc = GetDC(dialog_);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, name.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(dialog_, dc);
+    int height = std::min(kHeight, int((text.bottom + scale_ - 1) / scale_));
+    Add(L"STATIC", name, SS_LEFT | SS_NOPREFIX, 12, kTop + (kHeight - height) / 2, 150, height, -1, font);
+    Describe(dialog_, name);
+}
+
+void THighscoreDlg::NameChanged()
+{
+    std::wstring typed = WindowText(name_);
+    std::string hint = NameFieldHint(language_, Narrow(accepted_), Narrow(typed));
+    if (hint.empty()) {
+        accepted_ = typed;
+        HideHint();
+        return;
+    }
+    // The field keeps the name it had, the caret where the refused text went in.
+    auto differs = std::mismatch(accepted_.begin(), accepted_.end(), typed.begin(), typed.end());
+    WPARAM caret = WPARAM(differs.first - accepted_.begin());
+    filtering_ = true;
+    SetWindowTextW(name_, accepted_.c_str());
+    SendMessageW(name_, EM_SETSEL, caret, LPARAM(caret));
+    filtering_ = false;
+    ShowHint(Widen(hint));
+}
+
+void THighscoreDlg::ShowHint(const std::wstring& text)
+{
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = dialog_;
+    tool.uId = reinterpret_cast<UINT_PTR>(name_);
+    hintText_ = text;
+    tool.lpszText = hintText_.data();
+    if (hint_ == nullptr) {
+        // Owned by the dialog, so it goes with it.
+        hint_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                                0, dialog_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(hint_, TTM_SETMAXTIPWIDTH, 0, S(300));
+    }
+    SendMessageW(hint_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT field;
+    GetWindowRect(name_, &field);
+    SendMessageW(hint_, TTM_TRACKPOSITION, 0, MAKELPARAM(field.left, field.bottom + S(2)));
+    SendMessageW(hint_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetTimer(dialog_, kHintTimer, kHintMs, nullptr);
+}
+
+void THighscoreDlg::HideHint()
+{
+    if (hint_ == nullptr) {
+        return;
+    }
+    KillTimer(dialog_, kHintTimer);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = dialog_;
+    tool.uId = reinterpret_cast<UINT_PTR>(name_);
+    SendMessageW(hint_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 bool THighscoreDlg::Command(int id, int code)
@@ -79,7 +164,7 @@ bool THighscoreDlg::Command(int id, int code)
     switch (id) {
     case IDOK:
         answer_.clearTable = SendMessageW(clear_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        answer_.name = name_ != nullptr ? NameFieldText(Narrow(WindowText(name_))) : std::string();
+        answer_.name = name_ != nullptr ? Narrow(WindowText(name_)) : std::string();
         EndDialog(dialog_, kDialogOk);
         return true;
     case IDCANCEL:
@@ -87,15 +172,7 @@ bool THighscoreDlg::Command(int id, int code)
         return true;
     case kNameField:
         if (code == EN_CHANGE && !filtering_) {
-            // Only what the table can store: printable Windows-1252 characters, at most 25.
-            std::wstring typed = WindowText(name_);
-            std::wstring kept = Widen(NameFieldText(Narrow(typed)));
-            if (kept != typed) {
-                filtering_ = true;
-                SetWindowTextW(name_, kept.c_str());
-                SendMessageW(name_, EM_SETSEL, kept.size(), kept.size());
-                filtering_ = false;
-            }
+            NameChanged();
         }
         return true;
     default:
@@ -113,8 +190,12 @@ HBRUSH THighscoreDlg::ControlColour(HDC dc, HWND control, UINT message)
     return ModalDialog::ControlColour(dc, control, message);
 }
 
-bool THighscoreDlg::Other(UINT message, WPARAM, LPARAM lParam)
+bool THighscoreDlg::Other(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_TIMER && wParam == kHintTimer) {
+        HideHint();
+        return true;
+    }
     // The check box's square is the system's at its own size; drawn here it comes at the scale,
     // while the button keeps its state, keys and name.
     auto* header = reinterpret_cast<NMHDR*>(lParam);

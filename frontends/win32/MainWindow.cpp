@@ -1,8 +1,6 @@
 // The window's layout, its event plumbing and its side of the shell services.
 #include "frontends/win32/MainWindow.h"
 
-#include <shellapi.h>
-#include <shlwapi.h>
 #include <windowsx.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "core/Random.h"
 #include "frontends/win32/GdiPicture.h"
+#include "frontends/win32/ShellPages.h"
 #include "frontends/win32/SnappedFrame.h"
 #include "frontends/win32/WindowRouting.h"
 #include "frontends/win32/Wide.h"
@@ -17,6 +16,7 @@
 #include "shell/Zoom.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
+#include "texts/Messages.h"
 
 namespace zp {
 namespace {
@@ -569,21 +569,16 @@ void MainWindow::ShowNotice(const std::string& text)
 
 void MainWindow::OpenHelp(const std::string& helpFile, const std::string& topic)
 {
-    // The help is HTML; the Windows package names it for the browser. It opens through the
-    // shell's open verb on its address, at the topic's anchor.
+    // The help is HTML; the Windows package names it for the browser.
     std::filesystem::path file = std::filesystem::path(Widen(helpFile)).replace_extension(".html");
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         ShowError(HelpMissingText(Narrow(file.filename().wstring())));
         return;
     }
-    wchar_t url[4096];
-    DWORD length = ARRAYSIZE(url);
-    if (UrlCreateFromPathW(file.wstring().c_str(), url, &length, 0) != S_OK) {
-        return;
+    if (!OpenOwnPage(file.wstring(), Widen(topic), OpenVerb(window_))) {
+        ShowNotice(PageNotOpenedText(form_.State().Language, Narrow(file.wstring())));
     }
-    std::wstring address = std::wstring(url, length) + L"#" + Widen(topic);
-    ShellExecuteW(window_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void MainWindow::CloseHelp()
@@ -591,12 +586,9 @@ void MainWindow::CloseHelp()
     // The help is in the player's own browser, which stays theirs to close.
 }
 
-bool MainWindow::OpenHomePage(const std::string& address)
-{
-    // ShellExecute reports success as a value above 32.
-    HINSTANCE result = ShellExecuteW(window_, L"open", Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(result) > 32;
-}
+bool MainWindow::OpenHomePage(const std::string& address) { return OpenVerb(window_)(Widen(address)); }
+
+bool MainWindow::OpenLocalPage(const std::string& path) { return OpenOwnPage(Widen(path), L"", OpenVerb(window_)); }
 
 void MainWindow::ApplyTexts(const MainTexts& texts)
 {

@@ -45,10 +45,12 @@ bool MciMidiPlayer::Open(const std::string& path)
 {
     Close();
     // The sequencer opens and "plays" even with no MIDI output to play on; the player is told
-    // instead, once.
+    // instead, once, that it is the device that is missing and not the tune.
     if (midiOutGetNumDevs() == 0) {
+        problem_ = MusicProblem::NoMidiDevice;
         return false;
     }
+    problem_ = MusicProblem::FileNotPlayable;
     // The file's name goes in a structure, never through a command string.
     std::wstring file = Widen(path);
     MCI_OPEN_PARMSW open{};

@@ -35,11 +35,13 @@ public:
     void Stop() override;
     void Close() override;
     bool IsPlaying() const override;
+    MusicProblem Problem() const override { return problem_; }
 
 private:
     DWORD Mode() const;
 
     MCIDEVICEID device_ = 0;
+    MusicProblem problem_ = MusicProblem::FileNotPlayable;
 };
 
 } // namespace zp

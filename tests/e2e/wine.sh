@@ -4,7 +4,7 @@
 # that the first start measures the program and not Wine's own setup. No Mono or Gecko: the
 # program needs neither, and their installers would ask.
 fresh_wine() {
-  export WINEPREFIX=$1/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$1/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wineboot --init >/dev/null 2>&1 || fail "wineboot could not make a prefix"
   wineserver --wait
 }

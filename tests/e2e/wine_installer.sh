@@ -27,6 +27,13 @@ install() {
   done
   [ -f "$link" ] || fail "no Start-menu entry"
   wine reg query "$arp" /v DisplayVersion >/dev/null 2>&1 || fail "no entry in the installed programs"
+  # The size the installed programs list shows, in KB: what the folder holds, within a block per file.
+  local size
+  size=$(wine reg query "$arp" /v EstimatedSize 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\)$/\1/p')
+  [ -n "$size" ] || fail "the entry in the installed programs has no EstimatedSize"
+  local kb=$(($(du -sb "$dir" | cut -f1) / 1024))
+  [ $((16#$size)) -ge $((kb - 16)) ] && [ $((16#$size)) -le $((kb + 64)) ] ||
+    fail "EstimatedSize is $((16#$size)) KB for a folder of $kb KB"
 }
 # The uninstaller runs from a copy of itself and returns at once: wait for its work to be done.
 uninstall() {
@@ -40,6 +47,12 @@ uninstall() {
 stored() { wine reg query "$settings" /v tongue 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ    1$'; }
 
 install
+# The program's version information carries the installer's copyright line.
+copyright() { strings -el "$1" | sed -n '/^LegalCopyright$/{n;p;q}'; }
+[ -n "$(copyright "$setup")" ] || fail "the installer has no copyright line"
+[ "$(copyright "$setup")" = "$(copyright "$dir/zinkyplok.exe")" ] ||
+  fail "the program's copyright line '$(copyright "$dir/zinkyplok.exe")' is not the installer's '$(copyright "$setup")'"
+
 wine reg add "$settings" /v tongue /d 1 /f >/dev/null 2>&1
 uninstall
 stored || fail "the uninstaller removed the player's settings without being asked"

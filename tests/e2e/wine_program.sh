@@ -4,7 +4,8 @@
 # name entered in the high-score table, a move in QUARN and LOPRA, the end-game question. Then the
 # registry must hold what the headless driver stores for the same game: the settings value for
 # value, and the high-score rows byte for byte (the driver reads the table Windows wrote and writes
-# it again). Fresh Wine prefix, private X server; waits for conditions, never for fixed times.
+# it again). The help (F1) and the home-page button hand their pages to the browser. Fresh Wine
+# prefix, private X server; waits for conditions, never for fixed times.
 #
 # usage: wine_program.sh ZIP HEADLESS_DRIVER OUTPUT_DIR
 set -euo pipefail
@@ -36,6 +37,12 @@ for f in b1.bmp b2.bmp b3.bmp b4.bmp ZNPL.html homepage.html README.txt; do
   [ -f "$program_dir/$f" ] || fail "the zip has no $f"
 done
 
+# The browser for .html pages is a command that writes down what it was handed.
+opened=$WINEPREFIX/drive_c/opened.txt
+wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+wine reg add 'HKCR\htmlfile\shell\open\command' /ve /d 'C:\windows\system32\cmd.exe /c echo %1>>C:\opened.txt' /f \
+  >/dev/null 2>&1
+
 (cd "$program_dir" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
 app_pid=$!
 
@@ -55,6 +62,16 @@ wait_until 30 "the language question" has_window 320x91
 shot language-question
 click_in 320x91 190 29 # "I speak english."
 wait_until 30 "the language question to close" no_window 320x91
+
+# Wine's shell takes no anchor in a file's address: the help opens at its top instead.
+xdotool windowfocus --sync "$main" key F1
+wait_until 30 "the help to reach the browser" test -s "$opened"
+click 480 16
+wait_until 30 "the home page to reach the browser" eval '[ "$(wc -l <"$opened")" -ge 2 ]'
+[ "$(tr -d '\r' <"$opened")" = "$(printf '%s\n' "$program_dir/ZNPL.html" "$program_dir/homepage.html" |
+  sed 's|^|Z:|; s|/|\\|g')" ] || fail "the browser was handed: $(cat "$opened")"
+# The pages' program took the foreground: a click on the tool bar's free end brings the game back.
+click 498 30
 
 play_kavul
 shot kavul

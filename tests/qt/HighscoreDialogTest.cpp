@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -85,17 +86,23 @@ TEST_F(HighscoreDialogTest, LaysOutTheTableAndNamesTheNewRowInPlace)
     EXPECT_FALSE(answer.clearTable);
 }
 
-TEST_F(HighscoreDialogTest, TheNameFieldKeepsOnlyWindows1252AndAtMost25Characters)
+TEST_F(HighscoreDialogTest, TheNameFieldRefusesWhatTheTableCannotHoldSaysWhyAndKeeps25Characters)
 {
     view.namingRow = 0;
     HighscoreAnswer answer = Show(0, [](THighscoreDlg& d) {
         QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
         edit->clear();
-        edit->insert(QString::fromUtf8("Zoë Łukasz 😀 and a long surname"));
-        QTest::keyClicks(edit, "xyz"); // a full field takes no more
+        edit->insert(QString::fromUtf8("Zoë"));
+        edit->insert(QString::fromUtf8(" Łukasz 😀"));
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Zoë")) << "a paste is taken whole or not at all";
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(NameFieldRefusalText(0, "Ł 😀").c_str()));
+        QTest::keyClicks(edit, " and a long surname, ");
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("Ω"), Qt::NoModifier);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(NameFieldRefusalText(0, "Ω").c_str())) << "a key too";
+        QTest::keyClicks(edit, " longer"); // a full field takes no more
         Find<QPushButton>(d, "OKBtn")->click();
     });
-    EXPECT_EQ(answer.name, "Zoë ukasz  and a long sur");
+    EXPECT_EQ(answer.name, "Zoë and a long surname,  ");
 }
 
 TEST_F(HighscoreDialogTest, ViewOnlyHidesTheNameFieldAndCancelOrClearComeBack)

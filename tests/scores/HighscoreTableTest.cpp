@@ -272,6 +272,23 @@ TEST(Cp1252, EveryByteRoundTripsThroughUtf8)
     EXPECT_EQ(Utf8ToCp1252("\xC0\xA4"), std::nullopt) << "overlong form";
 }
 
+TEST(Cp1252, TheNameFieldNamesEachCharacterItRefusesOnceAsThePlayerCanSeeIt)
+{
+    const struct {
+        std::string typed, refused;
+    } cases[] = {
+        {"Zoë Ångström € ‰ Œ", ""},
+        {"Łukasz Ω", "Ł Ω"},
+        {"ŁŁ😀Łx😀", "Ł 😀"},
+        {"tab\there\x7F", "U+0009 U+007F"},
+        {"C1 \xC2\x81", "U+0081"},
+        {"bad \xFF\xFE byte", "\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RefusedNameCharacters(c.typed), c.refused) << c.typed;
+    }
+}
+
 TEST(Cp1252, TheNameFieldDropsWhatItCannotHoldAndKeeps25Characters)
 {
     const struct {

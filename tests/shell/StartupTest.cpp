@@ -101,12 +101,18 @@ TEST(Startup, HelpOpensAtTheTopicOfTheLanguageOfThePress)
     }
 }
 
-// Records the address the home-page button hands to the desktop, which opens it or not.
+// Records what the home-page button hands to the desktop, which opens it or not: a web address,
+// or our own page by its path ("local PATH"), whose address each desktop writes itself.
 class HomePageFrontend : public HeadlessFrontend {
 public:
     bool OpenHomePage(const std::string& address) override
     {
         opened.push_back(address);
+        return desktopOpens;
+    }
+    bool OpenLocalPage(const std::string& path) override
+    {
+        opened.push_back("local " + path);
         return desktopOpens;
     }
     std::vector<std::string> opened;
@@ -115,7 +121,7 @@ public:
 
 TEST(Startup, HomePageIsOurOwnPageUnlessAWebAddressIsStored)
 {
-    const std::string ownPage = std::string("file://") + ZP_PROGRAM_DIR + "homepage.html";
+    const std::string ownPage = std::string("local ") + ZP_PROGRAM_DIR + "homepage.html";
     const struct {
         const char* stored; // null: nothing stored
         const char* opened; // null: our own page
@@ -151,20 +157,27 @@ TEST(Startup, AHomePageTheDesktopCannotOpenIsToldInThePlayersLanguage)
     testing::ScratchFolder bare("zp home page");
     bare.AddGamePictures();
     const std::string missing = bare.ProgramDir() + "homepage.html";
+    const std::string ownPage = std::string(ZP_PROGRAM_DIR) + "homepage.html";
+    const std::string web = "https://games.example.org/zinky";
     const struct {
         std::string programDir;
+        std::string stored; // the home page stored, or empty
         bool desktopOpens;
         std::int32_t language;
         std::string told; // the notice names this
         const char* words;
     } cases[] = {
-        {ZP_PROGRAM_DIR, false, 1, "file://", "nicht öffnen"},
-        {ZP_PROGRAM_DIR, false, 0, "file://", "cannot be opened"},
-        {bare.ProgramDir(), true, 0, missing, "cannot be opened"},
+        {ZP_PROGRAM_DIR, "", false, 1, ownPage, "nicht öffnen"},
+        {ZP_PROGRAM_DIR, "", false, 0, ownPage, "cannot be opened"},
+        {ZP_PROGRAM_DIR, web, false, 0, web, "cannot be opened"},
+        {bare.ProgramDir(), "", true, 0, missing, "cannot be opened"},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;
         store.Write(kCommonSection, "tongue", std::to_string(c.language));
+        if (!c.stored.empty()) {
+            store.Write(kCommonSection, "homepage", c.stored);
+        }
         HomePageFrontend frontend;
         frontend.desktopOpens = c.desktopOpens;
         MainForm form(frontend, store, c.programDir);

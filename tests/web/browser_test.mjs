@@ -160,6 +160,11 @@ for (let board = 0; board < 20 && !named; ++board) {
   if (await page.$eval("#highscore", (d) => d.open)) {
     if (await page.$("#hsname")) {
       await page.$eval("#hsname", (f) => { f.value = ""; });
+      // What the table cannot hold is refused as it is typed, and the field says why.
+      await page.type("#hsname", "Ł");
+      const [refusedValue, refusal] = await page.$eval("#hsname", (f) => [f.value, f.validationMessage]);
+      check("the name field refuses what the table cannot hold", refusedValue === "", refusedValue);
+      check("the name field says why", refusal.endsWith(": Ł"), refusal);
       await page.type("#hsname", "Zoë Browser");
       await shot("highscore-name");
       named = true;

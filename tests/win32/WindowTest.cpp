@@ -7,6 +7,9 @@
 
 #include <oleacc.h>
 
+#include <commctrl.h>
+
+#include <functional>
 #include <map>
 #include <string>
 
@@ -198,6 +201,108 @@ TEST(Window, TheZoomGrowsTheWindowByWholeFactorsAndIsRemembered)
     EXPECT_EQ(w->Zoom(), 1);
     EXPECT_EQ(dragged.right - dragged.left, frame.right - frame.left - width);
     EXPECT_EQ(w.settings.Read("common", "zoom"), "1");
+}
+
+// A shown window of this thread of the given class (the dialog, the hint), or null.
+HWND ShownWindowOfClass(const wchar_t* windowClass)
+{
+    struct Search {
+        const wchar_t* windowClass;
+        HWND found = nullptr;
+    } search{windowClass};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (IsWindowVisible(window) && _wcsicmp(name, s->windowClass) == 0) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+// What the player does in the open high-score dialog, run from a timer inside its modal loop.
+std::function<void(HWND dialog)> g_inDialog;
+
+TEST(Window, TheHighscoreDialogNamesItsTableAndItsFieldRefusesWhatTheTableCannotHold)
+{
+    Window w(0);
+    ASSERT_TRUE(w->Create());
+    HighscoreView view;
+    view.key = "g11";
+    view.rows[0] = {"Mr. Brain", 120};
+    view.namingRow = 0;
+    view.proposedName = "Mr. Brain";
+
+    bool played = false;
+    g_inDialog = [&](HWND dialog) {
+        played = true;
+        // The program's title; the table's name in the corner, as the other windows show it.
+        EXPECT_EQ(TextOf(dialog), L"Zinky Plok - Highscore");
+        bool named = false;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            named = named || TextOf(child) == L"DROM\nlevel 2, 3 colors";
+        }
+        EXPECT_TRUE(named) << "no label names the table";
+
+        HWND field = FindWindowExW(dialog, nullptr, L"EDIT", nullptr);
+        if (field == nullptr) {
+            ADD_FAILURE() << "no name field";
+            SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        auto hint = [&] {
+            HWND tip = ShownWindowOfClass(TOOLTIPS_CLASSW);
+            if (tip == nullptr) {
+                return std::wstring();
+            }
+            wchar_t text[256] = {};
+            TOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.hwnd = dialog;
+            tool.uId = reinterpret_cast<UINT_PTR>(field);
+            tool.lpszText = text;
+            SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+            return std::wstring(text);
+        };
+        const std::wstring refused = L"The high-score table stores only Western European characters, not: ";
+        SendMessageW(field, WM_CHAR, L'\u0141', 0); // Ł over the whole name, which is selected
+        EXPECT_EQ(TextOf(field), L"Mr. Brain") << "the name is kept as it was";
+        EXPECT_EQ(hint(), refused + L"\u0141");
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        for (wchar_t c : std::wstring(L"Zo\u00EB")) {
+            SendMessageW(field, WM_CHAR, c, 0);
+        }
+        EXPECT_EQ(TextOf(field), L"Zo\u00EB");
+        EXPECT_EQ(hint(), L"") << "an edit the field takes puts the hint away";
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L" \u0141ukasz \u03A9"));
+        EXPECT_EQ(TextOf(field), L"Zo\u00EB") << "a paste is taken whole or not at all";
+        EXPECT_EQ(hint(), refused + L"\u0141 \u03A9");
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    };
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        if (HWND dialog = ShownWindowOfClass(L"#32770")) {
+            KillTimer(nullptr, id);
+            g_inDialog(dialog);
+        }
+    });
+    HighscoreAnswer answer = w->ShowHighscoreDialog(view, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(played);
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.name, "Zo\u00EB");
 }
 
 TEST(SnappedFrame, TheDraggedEdgesMoveAndTheOppositeOnesStay)

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -14,6 +16,7 @@
 #include "frontends/qt/dialogs/DialogZoom.h"
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "shell/NameFieldHint.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/DialogTexts.h"
 
@@ -51,29 +54,29 @@ QIcon Glyph(const char* name)
 
 } // namespace
 
+void NameValidator::Begin(const QString& text, std::int32_t language)
+{
+    accepted_ = text;
+    language_ = language;
+    refusal_.clear();
+}
+
 QValidator::State NameValidator::validate(QString& input, int& position) const
 {
-    QString kept;
-    kept.reserve(input.size());
-    int removedBeforeCursor = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (IsNameCharacter(input[i].unicode())) {
-            kept += input[i];
-        } else if (i < position) {
-            ++removedBeforeCursor;
-        }
+    std::string hint = NameFieldHint(language_, accepted_.toStdString(), input.toStdString());
+    if (!hint.empty()) {
+        refusal_ = QString::fromStdString(hint);
+        return Invalid;
     }
-    position -= removedBeforeCursor;
-    // The length limit comes after the filter, so that dropped characters do not count against
-    // it; what is too much goes from just before the cursor, which is the end of what was typed
-    // or pasted.
-    qsizetype excess = kept.size() - qsizetype(kNameFieldMaxLength);
+    // What is too much goes from just before the cursor, which is the end of what was typed or
+    // pasted.
+    qsizetype excess = input.size() - qsizetype(kNameFieldMaxLength);
     if (excess > 0) {
         qsizetype from = std::max<qsizetype>(0, position - excess);
-        kept.remove(from, excess);
+        input.remove(from, excess);
         position = int(from);
     }
-    input = kept;
+    accepted_ = input;
     return Acceptable;
 }
 
@@ -134,7 +137,11 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow)
     edit1_->setFrame(false);
     edit1_->setTextMargins(0, 0, 0, 0);
     edit1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    edit1_->setValidator(new NameValidator(edit1_)); // also keeps it to 25 characters
+    nameValidator_ = new NameValidator(edit1_); // also keeps it to 25 characters
+    edit1_->setValidator(nameValidator_);
+    // A refused edit is said at the field, in the player's language; the next edit puts it away.
+    connect(edit1_, &QLineEdit::inputRejected, this, [this] { ShowRefusal(nameValidator_->Refusal()); });
+    connect(edit1_, &QLineEdit::textEdited, this, [] { QToolTip::hideText(); });
     edit1_->setFocusPolicy(Qt::ClickFocus); // not reachable with Tab
     QPalette pink = edit1_->palette();
     pink.setColor(QPalette::Base, QColor(255, 128, 128));
@@ -154,6 +161,11 @@ QLabel* THighscoreDlg::AddLabel(const char* name, int left, int top, int width, 
     label->setAlignment(alignment | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void THighscoreDlg::ShowRefusal(const QString& hint)
+{
+    QToolTip::showText(edit1_->mapToGlobal(QPoint(0, edit1_->height() + 2)), hint, edit1_);
 }
 
 void THighscoreDlg::ShowName(QLabel& label, const QString& name)
@@ -195,7 +207,12 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
         // A line of the font and the field's inner margin of one pixel above and below it, so that
         // the descenders of g, j, p, q and y are not cut off; it still fits in its row.
         edit1_->setGeometry(60, 20 + 21 * view.namingRow, 140, std::max(15, edit1_->fontMetrics().height() + 2));
+        nameValidator_->Begin(Text(view.proposedName), language);
         edit1_->setText(Text(view.proposedName));
+        // A stored name the table cannot hold (edited by hand) is said at once, not mended unseen.
+        if (std::string hint = NameFieldHint(language, "", view.proposedName); !hint.empty()) {
+            QTimer::singleShot(0, edit1_, [this, hint = Text(hint)] { ShowRefusal(hint); });
+        }
         edit1_->setEnabled(true);
         edit1_->show();
         edit1_->setFocus();

@@ -20,13 +20,23 @@ class QPushButton;
 
 namespace zp {
 
-// The name field takes only characters that Windows-1252 holds, at most 25 of them; anything
-// else typed or pasted is dropped.
+// The name field takes only characters that Windows-1252 holds, at most 25 of them: an edit that
+// brings in anything else is refused whole (the field keeps what it had, and says why), and what
+// is too long is cut.
 class NameValidator : public QValidator {
     Q_OBJECT
 public:
     using QValidator::QValidator;
+    // The field's text as it opens, and the language of the hint.
+    void Begin(const QString& text, std::int32_t language);
     State validate(QString& input, int& position) const override;
+    // Why the last refused edit was refused.
+    const QString& Refusal() const { return refusal_; }
+
+private:
+    std::int32_t language_ = 0;
+    mutable QString accepted_; // the text as the field last took it
+    mutable QString refusal_;
 };
 
 class THighscoreDlg : public QDialog {
@@ -48,6 +58,8 @@ private:
     QLabel* AddLabel(const char* name, int left, int top, int width, Qt::Alignment alignment);
     void Prepare(const HighscoreView& view, std::int32_t language);
     static void ShowName(QLabel& label, const QString& name);
+    // Why the name field refused an edit, said under the field.
+    void ShowRefusal(const QString& hint);
 
     QWidget* mainWindow_;
     QImage background_;
@@ -59,6 +71,7 @@ private:
     QPushButton* cancelBtn_ = nullptr;
     QPushButton* okBtn_ = nullptr;
     QLineEdit* edit1_ = nullptr;
+    NameValidator* nameValidator_ = nullptr;
     QLabel* tableName_ = nullptr;
 };
 

@@ -342,6 +342,16 @@ const ZP = {
     return this.modal($("message"), $("messageyes"), (value) => (value === "1" || (!value && !no) ? 1 : 2));
   },
   highscore(texts, rows, namingRow, name) {
+    // Asked while the module waits for this dialog: a plain call (ccall would take it for the
+    // dialog's own answer).
+    const nameHint = (text) => {
+      const size = text.length * 3 + 1;
+      const pointer = Module._malloc(size);
+      Module.stringToUTF8(text, pointer, size);
+      const hint = Module.UTF8ToString(Module._zp_name_hint(pointer));
+      Module._free(pointer);
+      return hint;
+    };
     $("hstitle").textContent = texts[0];
     $("hsclearlabel").textContent = texts[1];
     $("hscancel").querySelector("span").textContent = texts[2];
@@ -361,6 +371,16 @@ const ZP = {
         field.maxLength = 25;
         field.setAttribute("aria-label", names.nameField);
         field.id = "hsname";
+        // What the table cannot hold is refused as it comes in, and the field says why.
+        field.addEventListener("beforeinput", (e) => {
+          const text = e.data ?? e.dataTransfer?.getData("text/plain") ?? "";
+          const hint = text ? nameHint(text) : "";
+          field.setCustomValidity(hint);
+          if (hint) {
+            e.preventDefault();
+            field.reportValidity();
+          }
+        });
         cell.append(field);
       } else {
         cell.textContent = rows[3 * i + 1];

@@ -286,6 +286,10 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         out += j.EndObject().Text() + '\n';
     } else if (command == "hint" && words.size() == 1) {
         out += HintJson(form_.WaitHint()) + '\n';
+    } else if (command == "code" && words.size() == 1) {
+        out += JsonWriter().BeginObject().Key("code").Value(form_.CurrentBoardCode()).EndObject().Text() + '\n';
+    } else if (command == "play" && words.size() == 2) {
+        form_.PlayBoardCode(words[1]);
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

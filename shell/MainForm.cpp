@@ -10,6 +10,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
 #include "core/ToolBarDisplays.h"
+#include "shell/BoardCode.h"
 #include "shell/ParPlate.h"
 #include "shell/Settings.h"
 #include "texts/DialogTexts.h"
@@ -220,9 +221,9 @@ void MainForm::OopsBtnClick()
     scoreboxPaint();
 }
 
-bool MainForm::ConfirmGiveUp()
+bool MainForm::ConfirmGiveUp(std::uint8_t mode)
 {
-    if (state_.GameMode >= kGameCount || state_.State() != Playing) {
+    if (mode >= kGameCount || state_.GameState[mode] != Playing) {
         return true;
     }
     return frontend_.ShowMessageDialog(MessageDialog::NewGame, state_.Language) != kResultCancel;
@@ -231,7 +232,7 @@ bool MainForm::ConfirmGiveUp()
 void MainForm::MixBtnMouseDown(int button)
 {
     Game* game = CurrentGame();
-    if (game == nullptr || !ConfirmGiveUp()) {
+    if (game == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
     EndFlash();
@@ -245,10 +246,43 @@ void MainForm::MixBtnMouseDown(int button)
     scoreboxPaint();
 }
 
+std::string MainForm::CurrentBoardCode() const
+{
+    // A game's difficulty changes only with a new deal of its board, so it is the board's own.
+    std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    return EncodeBoardCode(BoardCode{mode, state_.difficulty, state_.BoardSeed[mode]});
+}
+
+bool MainForm::PlayBoardCode(std::string_view text)
+{
+    std::optional<BoardCode> code = DecodeBoardCode(text);
+    if (!code) {
+        frontend_.ShowError(BoardCodeRefusedText(state_.Language));
+        return false;
+    }
+    // The board given up is the code's game's, which need not be the one on screen.
+    if (!ConfirmGiveUp(code->mode)) {
+        return false;
+    }
+    EndFlash();
+    SelectGame(code->mode);
+    if (state_.GameMode != code->mode) {
+        return false; // its picture could not be read: told, and the game on screen stays
+    }
+    ApplyBoardDifficulty(*code, state_.difficulty);
+    state_.generator.SetSeed(code->seed);
+    CurrentGame()->Mix();
+    state_.CurrentScore() = 0;
+    state_.State() = Ready;
+    BoardDealt();
+    scoreboxPaint();
+    return true;
+}
+
 void MainForm::SizeBtnMouseDown(int button)
 {
     Game* game = CurrentGame();
-    if (game == nullptr || !ConfirmGiveUp()) {
+    if (game == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
     EndFlash();
@@ -261,7 +295,7 @@ void MainForm::SizeBtnMouseDown(int button)
 
 void MainForm::dromshapeMouseDown(int button)
 {
-    if (CurrentGame() == nullptr || !ConfirmGiveUp()) {
+    if (CurrentGame() == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
     EndFlash();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     std::optional<std::int32_t> WaitPar();
     // Whether a hint was used on the current board of the current game.
     bool Hinted() const { return state_.GameMode < kGameCount && hinted_[state_.GameMode]; }
+    // The code of the current board as it was dealt: dealing it again gives this board.
+    std::string CurrentBoardCode() const;
+    // Deals the board of a typed or pasted code, switching game and difficulty as it says. A text
+    // that is no valid code is refused with a message and, like a player declining to give up the
+    // game's board in play, leaves everything as it was. True when the board was dealt.
+    bool PlayBoardCode(std::string_view text);
     void HighScoreBtnClick();
     void HelpBtnClick();
     void InfoBtnClick();
@@ -153,8 +160,8 @@ private:
     void ChangeMessages();
     // The texts of a language just set, on the window and on an ended board's par plate.
     void LanguageApplied();
-    // Asks before giving up a board in play; false when the player said no.
-    bool ConfirmGiveUp();
+    // Asks before giving up the board of game `mode` while it is in play; false when the player said no.
+    bool ConfirmGiveUp(std::uint8_t mode);
     void SetTimer(bool running);
     void Makehighstring();
     void ShowHighscores(std::int32_t value);

@@ -89,4 +89,13 @@ std::string MusicFailureText(std::int32_t language, MusicProblem problem, const 
                                     " The music button stays disabled for now.";
 }
 
+std::string BoardCodeRefusedText(std::int32_t language)
+{
+    return IsGerman(language)
+               ? "Das ist kein gültiger Brett-Code. Ein Code sieht so aus: DROM-23-0938-NKRP (Spiel, Stufe und acht "
+                 "Zeichen); ein Tippfehler fällt am letzten Zeichen auf. Das Brett bleibt, wie es war."
+               : "That is not a valid board code. A code looks like DROM-23-0938-NKRP (game, level and eight "
+                 "characters); a typing error shows in the last character. The board stays as it was.";
+}
+
 } // namespace zp

@@ -36,4 +36,8 @@ std::string MusicFailureText(std::int32_t language, MusicProblem problem, const 
 // Why the music button is disabled, in a few words, added to its hint: empty for no problem.
 std::string MusicDisabledReason(std::int32_t language, MusicProblem problem, const std::string& fileName);
 
+// A typed or pasted board code that deals no board: mistyped, cut short or of no game; the board
+// in play stays.
+std::string BoardCodeRefusedText(std::int32_t language);
+
 } // namespace zp

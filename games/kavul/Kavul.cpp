@@ -84,6 +84,9 @@ void Kavul::KavulNewBoard()
 {
     state_.BoardSeed[ModeKavul] = state_.generator.Seed();
     const int n = layout_.pillValues;
+    // Cells beyond the current layout are never read; clearing them keeps a board one clean value,
+    // the same whatever layout came before, so that its fingerprint finds it again.
+    cells_ = {};
     for (int column = 0; column < layout_.columns; ++column) {
         for (int row = 0; row < layout_.rows; ++row) {
             // The top value gets a second draw, which keeps it rare.

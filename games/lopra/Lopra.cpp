@@ -63,6 +63,9 @@ void Lopra::Size(int button)
 void Lopra::LopraNewBoard()
 {
     state_.BoardSeed[ModeLopra] = state_.generator.Seed();
+    // Cells beyond the current size are never read; clearing them keeps a board one clean value,
+    // the same whatever size came before, so that its fingerprint finds it again.
+    cells_ = {};
     for (int c = 0; c < size_; ++c) {
         for (int r = 0; r < size_; ++r) {
             cells_(c, r) = state_.generator.Random(kColours) + 1;

@@ -73,7 +73,7 @@ std::optional<std::uint8_t> SymbolValue(char c)
         c = '1';
     }
     std::size_t at = kAlphabet.find(c);
-    if (c == '\0' || at == std::string_view::npos) {
+    if (at == std::string_view::npos) {
         return std::nullopt;
     }
     return std::uint8_t(at);

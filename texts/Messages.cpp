@@ -92,10 +92,10 @@ std::string MusicFailureText(std::int32_t language, MusicProblem problem, const 
 std::string BoardCodeRefusedText(std::int32_t language)
 {
     return IsGerman(language)
-               ? "Das ist kein gültiger Brett-Code. Ein Code sieht so aus: DROM-23-0938-NKRP (Spiel, Stufe und acht "
-                 "Zeichen); ein Tippfehler fällt am letzten Zeichen auf. Das Brett bleibt, wie es war."
-               : "That is not a valid board code. A code looks like DROM-23-0938-NKRP (game, level and eight "
-                 "characters); a typing error shows in the last character. The board stays as it was.";
+               ? "Das ist kein gültiger Brettcode. Ein Code sieht so aus: DROM-23-0938-NKRP, das Spiel, seine Stufe "
+                 "und acht Buchstaben oder Ziffern, deren letzte einen Tippfehler erkennt. Das Brett bleibt, wie es war."
+               : "That is not a valid board code. A code looks like DROM-23-0938-NKRP: the game, its level and eight "
+                 "letters or digits, the last of which catches a typing error. The board stays as it was.";
 }
 
 } // namespace zp

@@ -288,10 +288,9 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!activated_) {
         activated_ = true;
         Handle([this] { form_.FormShow(); });
-        // The sound font, the audio output and the clips load once the first frame is up.
+        // The sound font and the audio output load once the first frame is up; with the music
+        // off, the synthesiser waits until the player switches it on.
         QTimer::singleShot(0, this, [this] {
-            effects_.Load();
-            // With the music off, the synthesiser waits until the player switches it on.
             if (form_.MusicEnabled() && form_.State().MusicOn && !music_.Start()) {
                 Handle([this] { form_.MusicDeviceFailed(); });
             }

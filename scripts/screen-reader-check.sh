@@ -11,7 +11,9 @@
 # names are those of texts/AccessibleTexts.cpp and the score's label of texts/MainTexts.cpp.
 #
 # usage: scripts/screen-reader-check.sh [PROGRAM [OUTPUT_DIR]]
-# Installs Debian's orca, at-spi2-core and dbus when they are missing.
+# Part of the test command (CTest's e2e.OrcaSpeaksTheToolBarScoreAndBoard; scripts/setup.sh
+# installs Orca); run alone, it installs Debian's orca, at-spi2-core and dbus-daemon when they are
+# missing. Orca runs once for each user: with another one running, the check is skipped (77).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -76,17 +78,17 @@ output=${2:-/tmp/zinkyplok-screen-reader}
 
 for command in orca dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   if ! command -v "$command" >/dev/null; then
-    echo "screen-reader-check: installing orca, at-spi2-core and dbus"
+    echo "screen-reader-check: installing orca, at-spi2-core and dbus-daemon"
     sudo=$([ "$(id -u)" -ne 0 ] && echo sudo || true)
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends orca at-spi2-core dbus
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends orca at-spi2-core dbus-daemon
     break
   fi
 done
 [ -x "$program" ] || { echo "build the program first: scripts/build.sh" >&2; exit 2; }
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "screen-reader-check: Orca is running already, and it runs only once for each user" >&2
-  exit 2
+  echo "screen-reader-check: skipped, Orca is running already and it runs only once for each user" >&2
+  exit 77
 fi
 
 # The names as the program's texts give them, in one language (the texts' kEnglish or kGerman):

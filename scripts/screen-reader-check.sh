@@ -2,9 +2,10 @@
 # A real screen reader against the real window: Orca, on a private X server (with openbox) and a
 # private D-Bus session bus that brings up the accessibility bus, in English and then in German
 # (the language is the stored setting `tongue`). The focus starts on the board, Tab takes it into
-# the tool bar, Right walks every stop once round to the first button again, Escape brings it
-# back to the board; Orca must speak every tool button's plain name, the score ("Score: 0") and
-# the board by its name, in the window's language, each as the focus reaches it.
+# the tool bar, Right walks every button once round to the first again, Escape brings it back to
+# the board, Shift+Tab walks back from the last button to the score; Orca must speak every tool
+# button's plain name, the score ("Score: 0") and the board by its name, in the window's
+# language, each as the focus reaches it.
 #
 # Orca runs without a speech synthesiser: what it would say is read from its debug log (the
 # "SPEECH OUTPUT" lines), kept as OUTPUT_DIR/english/orca.log and german/orca.log. The expected
@@ -22,7 +23,9 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   . "$root/tests/e2e/xsession.sh"
   program=$1 language=$2 out=$3 work=$4
   shift 4
-  expected=("$@") # the board, then the stops of the tool bar from left to right
+  board=$1 score=${17}
+  shift
+  buttons=("${@:1:15}") # from left to right
   log=$out/orca.log
   pids=()
   # Orca runs once per user: the next language's waits until this one has gone.
@@ -64,12 +67,16 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   }
 
   # The splash goes by itself; then the board has the focus.
-  wait_for_program 60 "Orca to say \"${expected[0]}\" at the start" spoken "${expected[0]}" 1
-  press Tab "${expected[1]}"
-  for name in "${expected[@]:2}" "${expected[1]}"; do
+  wait_for_program 60 "Orca to say \"$board\" at the start" spoken "$board" 1
+  press Tab "${buttons[0]}"
+  for name in "${buttons[@]:1}" "${buttons[0]}"; do
     press Right "$name"
   done
-  press Escape "${expected[0]}"
+  press Escape "$board"
+  for name in "${buttons[14]}" "${buttons[13]}" "${buttons[12]}" "${buttons[11]}" "$score"; do
+    press shift+Tab "$name"
+  done
+  press Escape "$board"
   exit 0
 fi
 
@@ -92,14 +99,12 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 # The names as the program's texts give them, in one language (the texts' kEnglish or kGerman):
-# the board, then the tool bar from left to right, the score between LOPRA and the language.
+# the board, the tool buttons from left to right, the score.
 names() {
-  local score
-  score=$(sed -n "/^const Column $1{/,/^};/p" "$root/texts/MainTexts.cpp" | sed -n 's/^ *\.TimeLabel = "\(.*\)",$/\1/p')
   sed -n "/^const AccessibleTexts $1{/,/^};/p" "$root/texts/AccessibleTexts.cpp" >"$work/texts"
   sed -n 's/^ *\.playArea = "\(.*\)",$/\1/p' "$work/texts"
-  grep -o '{"[A-Za-z]*", "[^"]*"' "$work/texts" |
-    awk -F'"' -v score="$score 0" '{print $4} $2 == "LopraBtn" {print score}'
+  grep -o '{"[A-Za-z]*", "[^"]*"' "$work/texts" | cut -d'"' -f4
+  sed -n "/^const Column $1{/,/^};/p" "$root/texts/MainTexts.cpp" | sed -n 's/^ *\.TimeLabel = "\(.*\)",$/\1 0/p'
 }
 
 rm -rf "$output"

@@ -380,9 +380,9 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
         return false; // Shift+Tab always moves the focus
     }
     const std::uint16_t code = VirtualKeyCode(event);
-    // A stop of the tool bar with the focus, a button or the score: Space and Enter press a
-    // button, the arrows walk the tool bar and Escape goes back to the board; the shortcuts work
-    // as anywhere.
+    // A stop of the tool bar with the focus, a button or the score (a Tab stop, where a screen
+    // reader reads it out): Space and Enter press a button, the arrows walk the buttons and Escape
+    // goes back to the board; the shortcuts work as anywhere.
     QWidget* stop = QApplication::focusWidget();
     if (stop != nullptr && stop->parentWidget() == toolPanel_) {
         if (!IsShortcut(code, ctrl)) {
@@ -391,16 +391,18 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
                     button->Activate();
                 }
             } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
-                // Every enabled stop in its row, the game buttons not checked included, which Tab
-                // passes over as members of one group (Qt takes Tab focus from all but one).
-                QList<QWidget*> row{scoreDisplay_};
+                // Every enabled button in its row, the game buttons not checked included, which
+                // Tab passes over as members of one group; from the score, its neighbours.
+                QList<QWidget*> row;
                 for (ToolButton* button : toolPanel_->findChildren<ToolButton*>()) {
                     if (button->isEnabled()) {
                         row.append(button);
                     }
                 }
                 std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-                qsizetype at = row.indexOf(stop) + (key == Qt::Key_Right ? 1 : -1);
+                const qsizetype after =
+                    std::find_if(row.begin(), row.end(), [&](QWidget* b) { return b->x() > stop->x(); }) - row.begin();
+                const qsizetype at = key == Qt::Key_Right ? after : after - (row.contains(stop) ? 2 : 1);
                 row[(at + row.size()) % row.size()]->setFocus(Qt::TabFocusReason);
             } else if (key == Qt::Key_Escape) {
                 playArea_->setFocus(Qt::OtherFocusReason);

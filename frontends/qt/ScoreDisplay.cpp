@@ -31,7 +31,7 @@ ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent, std::functi
     : QWidget(parent), state_(state)
 {
     setGeometry(QRect(kOrigin, kSize));
-    // A stop of the tool bar's keyboard walk, so that a screen reader reads the score out there.
+    // A Tab stop, so that a screen reader reads the score out there.
     setFocusPolicy(Qt::TabFocus);
     held_.setSingleShot(true);
     held_.setInterval(MainForm::kHintPressMs);

@@ -135,15 +135,20 @@ TEST(Accessibility, TabReachesTheToolBarWhereSpacePressesAndTheBoardShowsTheCurs
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Form().State().GameMode == ModeQuarn; }));
-    // The score is a stop of its own after the game buttons, where a screen reader reads it out.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("TongueBtn")) << "the arrows walk the buttons only";
+    // Tab stops at the score after the game buttons, where a screen reader reads it out; the
+    // arrows go on from there to its neighbours.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QWidget* score = window.findChild<QWidget*>("ScoreDisplay");
     EXPECT_EQ(QApplication::focusWidget(), score);
     EXPECT_EQ(Spoken(score), "Score: 0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("LopraBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), window.Button("TongueBtn"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), board);
 }

@@ -54,7 +54,6 @@ int Levels()
     SoundMixer mixer;
     AudioOutput none(mixer);
     EffectPlayer effects(mixer, none);
-    effects.Load();
     Level allEffects;
     std::vector<std::int16_t> block(2 * kRate / 100);
     for (int n = 1; n <= EffectPlayer::kClipCount; ++n) {

@@ -9,9 +9,14 @@
 namespace zp {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * std::size_t(height_), fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0))
 {
+    const std::size_t count = std::size_t(width_) * std::size_t(height_);
+    if (fill == kBlack) {
+        pixels_.resize(count); // already zero
+    } else {
+        pixels_.assign(count, fill);
+    }
 }
 
 void Bitmap::MarkDirty(int x, int y, int w, int h)

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace zp {
@@ -25,6 +29,30 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Storage whose elements start as zero without being written: a large block comes fresh from the
+// system, whose pages take no memory until something is drawn on them. The scratch bitmap is
+// mostly never drawn on, and a black picture is all zeros.
+template <typename T> struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U> ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T))) {
+            return static_cast<T*>(p);
+        }
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    // Value-initialisation leaves the zero that is already there.
+    template <typename U> void construct(U*) {}
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const ZeroedAllocator&) const = default;
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -43,7 +71,7 @@ public:
     }
     Pixel* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const Pixel* Row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
-    const std::vector<Pixel>& Pixels() const { return pixels_; }
+    std::span<const Pixel> Pixels() const { return pixels_; }
 
     bool operator==(const Bitmap& other) const
     {
@@ -60,7 +88,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
     PixelRect dirty_;
 };
 

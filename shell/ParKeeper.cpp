@@ -3,7 +3,25 @@
 // stops the job under way, whose answer nobody wants any more.
 #include "shell/ParKeeper.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zp {
+namespace {
+
+// A search takes a few megabytes in a burst and frees them all when it returns; glibc keeps what
+// was freed in its heap (the holes for good, the top until it passes a threshold that grows with
+// the blocks freed), where an idle window would carry it. Handing it back costs well under a
+// millisecond against a search's tens.
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 ParKeeper::~ParKeeper()
 {
@@ -89,6 +107,7 @@ bool ParKeeper::RunUnlocked(std::unique_lock<std::mutex>& lock, const SolveJob& 
     stopRunning_ = false;
     lock.unlock();
     result = job(&stopRunning_);
+    GiveBackFreedMemory();
     lock.lock();
     return !stopRunning_ && !quit_;
 }

@@ -16,10 +16,7 @@ std::size_t Slot(std::int64_t frame) { return std::size_t(frame % std::int64_t(S
 
 } // namespace
 
-SoundMixer::SoundMixer(Levels levels)
-    : levels_(levels), musicLeft_(kReplayFrames), musicRight_(kReplayFrames), envelopeBefore_(kReplayFrames)
-{
-}
+SoundMixer::SoundMixer(Levels levels) : levels_(levels) {}
 
 void SoundMixer::StartEffect(const std::vector<float>& clip)
 {
@@ -66,6 +63,12 @@ float SoundMixer::EffectAt(std::int64_t at) const
 bool SoundMixer::Mix(std::span<std::int16_t> stereo)
 {
     const std::size_t frames = stereo.size() / 2;
+    if (envelopeBefore_.empty()) {
+        // Made at the first sound, so that a window that stays silent does not carry it.
+        musicLeft_.assign(kReplayFrames, 0.0f);
+        musicRight_.assign(kReplayFrames, 0.0f);
+        envelopeBefore_.assign(kReplayFrames, 0.0f);
+    }
     left_.assign(frames, 0.0f);
     right_.assign(frames, 0.0f);
     {

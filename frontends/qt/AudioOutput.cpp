@@ -21,8 +21,58 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/qt/LateLibrary.h"
+
 namespace zp {
 namespace {
+
+#define ZP_PULSE_FUNCTIONS(X) \
+    X(pa_mainloop_new) \
+    X(pa_mainloop_free) \
+    X(pa_mainloop_get_api) \
+    X(pa_mainloop_iterate) \
+    X(pa_mainloop_wakeup) \
+    X(pa_context_new) \
+    X(pa_context_connect) \
+    X(pa_context_get_state) \
+    X(pa_context_disconnect) \
+    X(pa_context_unref) \
+    X(pa_stream_new) \
+    X(pa_stream_connect_playback) \
+    X(pa_stream_get_state) \
+    X(pa_stream_get_timing_info) \
+    X(pa_stream_writable_size) \
+    X(pa_stream_write) \
+    X(pa_stream_get_latency) \
+    X(pa_stream_disconnect) \
+    X(pa_stream_unref) \
+    X(pa_timeval_age)
+
+// The sound server's library (and the codecs it brings along, a megabyte in all) is opened when
+// the first sound is to be played: a window that stays silent never loads it.
+struct PulseApi {
+#define ZP_PULSE_FUNCTION(name) decltype(&::name) name = nullptr;
+    ZP_PULSE_FUNCTIONS(ZP_PULSE_FUNCTION)
+#undef ZP_PULSE_FUNCTION
+    bool loaded = false;
+};
+
+PulseApi LoadPulse()
+{
+    PulseApi api;
+    LateLibrary library("libpulse.so.0");
+#define ZP_PULSE_FUNCTION(name) library.Find(api.name, #name);
+    ZP_PULSE_FUNCTIONS(ZP_PULSE_FUNCTION)
+#undef ZP_PULSE_FUNCTION
+    api.loaded = library.Complete();
+    return api;
+}
+
+const PulseApi& Pulse()
+{
+    static const PulseApi api = LoadPulse();
+    return api;
+}
 
 constexpr std::size_t kFrameBytes = 2 * sizeof(std::int16_t);
 constexpr std::size_t kBlockFrames = SoundMixer::kRate / 1000 * AudioOutput::kBlockMs;
@@ -52,46 +102,53 @@ void RaisePriority()
 // thread that made it.
 class AudioOutput::Stream {
 public:
-    Stream() : loop_(pa_mainloop_new()) {}
+    Stream() : loop_(pulse_.loaded ? pulse_.pa_mainloop_new() : nullptr) {}
     ~Stream()
     {
         if (stream_ != nullptr) {
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
+            pulse_.pa_stream_disconnect(stream_);
+            pulse_.pa_stream_unref(stream_);
         }
         if (context_ != nullptr) {
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
+            pulse_.pa_context_disconnect(context_);
+            pulse_.pa_context_unref(context_);
         }
-        pa_mainloop_free(loop_);
+        if (loop_ != nullptr) {
+            pulse_.pa_mainloop_free(loop_);
+        }
     }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
     pa_mainloop* Loop() const { return loop_; }
 
-    // Connects and waits until the stream is ready; false when there is no server to take it.
+    // Connects and waits until the stream is ready; false when there is no server to take it
+    // (or no library to reach one with).
     bool Connect()
     {
-        context_ = pa_context_new(pa_mainloop_get_api(loop_), "Zinky Plok");
-        if (context_ == nullptr || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        if (loop_ == nullptr) {
             return false;
         }
-        for (pa_context_state_t state; (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
+        context_ = pulse_.pa_context_new(pulse_.pa_mainloop_get_api(loop_), "Zinky Plok");
+        if (context_ == nullptr || pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            return false;
+        }
+        for (pa_context_state_t state; (state = pulse_.pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
             if (!PA_CONTEXT_IS_GOOD(state) || !Wait()) {
                 return false;
             }
         }
         const pa_sample_spec format{PA_SAMPLE_S16LE, SoundMixer::kRate, 2};
-        stream_ = pa_stream_new(context_, "sound effects and music", &format, nullptr);
+        stream_ = pulse_.pa_stream_new(context_, "sound effects and music", &format, nullptr);
         // Playback begins as soon as one block is in, so that the first effect is not held back.
         const pa_buffer_attr buffer{std::uint32_t(-1), Bytes(kQueuedMs), Bytes(kBlockMs), Bytes(kRequestMs),
                                     std::uint32_t(-1)};
         const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-        if (stream_ == nullptr || pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
+        if (stream_ == nullptr ||
+            pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
             return false;
         }
-        for (pa_stream_state_t state; (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
+        for (pa_stream_state_t state; (state = pulse_.pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
             if (!PA_STREAM_IS_GOOD(state) || !Wait()) {
                 return false;
             }
@@ -103,13 +160,14 @@ public:
     // only these can be written again, for the server cannot take back what the card has.
     std::int64_t Unread(std::int64_t end) const
     {
-        const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+        const pa_timing_info* timing = pulse_.pa_stream_get_timing_info(stream_);
         if (timing == nullptr || timing->read_index_corrupt) {
             return 0;
         }
         std::int64_t read = timing->read_index;
         if (timing->playing) {
-            read += std::int64_t(pa_timeval_age(&timing->timestamp) * SoundMixer::kRate / 1000000) * std::int64_t(kFrameBytes);
+            const std::int64_t frames = std::int64_t(pulse_.pa_timeval_age(&timing->timestamp) * SoundMixer::kRate / 1000000);
+            read += frames * std::int64_t(kFrameBytes);
         }
         return end - read;
     }
@@ -117,14 +175,15 @@ public:
     // Bytes the server wants now; 0 when the stream has failed.
     std::size_t Writable() const
     {
-        std::size_t n = pa_stream_writable_size(stream_);
+        std::size_t n = pulse_.pa_stream_writable_size(stream_);
         return n == std::size_t(-1) ? 0 : n;
     }
 
     // Writes at byte at of the stream, over whatever was queued there.
     bool Write(std::span<const std::int16_t> samples, std::int64_t at)
     {
-        return pa_stream_write(stream_, samples.data(), samples.size_bytes(), nullptr, at, PA_SEEK_ABSOLUTE) == 0;
+        return pulse_.pa_stream_write(stream_, samples.data(), samples.size_bytes(), nullptr, at, PA_SEEK_ABSOLUTE) ==
+               0;
     }
 
     // Bytes between the sample being heard and the end of what has been written; 0 while the
@@ -133,7 +192,7 @@ public:
     {
         pa_usec_t latency = 0;
         int negative = 0;
-        if (pa_stream_get_latency(stream_, &latency, &negative) < 0 || negative != 0) {
+        if (pulse_.pa_stream_get_latency(stream_, &latency, &negative) < 0 || negative != 0) {
             return 0;
         }
         return std::int64_t(latency * SoundMixer::kRate / 1000000) * std::int64_t(kFrameBytes);
@@ -143,11 +202,12 @@ public:
     // when the connection or the stream has failed.
     bool Wait()
     {
-        return pa_mainloop_iterate(loop_, 1, nullptr) >= 0 &&
-               (stream_ == nullptr || PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
+        return pulse_.pa_mainloop_iterate(loop_, 1, nullptr) >= 0 &&
+               (stream_ == nullptr || PA_STREAM_IS_GOOD(pulse_.pa_stream_get_state(stream_)));
     }
 
 private:
+    const PulseApi& pulse_ = Pulse();
     pa_mainloop* loop_;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
@@ -159,7 +219,7 @@ void AudioOutput::Rouse()
 {
     woken_.notify_one();
     if (loop_ != nullptr) {
-        pa_mainloop_wakeup(loop_);
+        Pulse().pa_mainloop_wakeup(loop_);
     }
 }
 

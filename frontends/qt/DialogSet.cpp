@@ -15,29 +15,21 @@ namespace zp {
 
 DialogSet::DialogSet(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
-void DialogSet::CreateWindows()
-{
-    done_ = new TDoneDlg(mainWindow_);
-    endGame_ = new TEndGameDlg(mainWindow_);
-    newGame_ = new TNewGameDlg(mainWindow_);
-    noMove_ = new TNoMoveDlg(mainWindow_);
-    splash_ = new TSplash(mainWindow_);
-    tongue_ = new TTongueDlg(mainWindow_);
-    about_ = new TAboutBox(mainWindow_);
-    help_ = new THelpWindow(mainWindow_);
-}
+// A window that is never opened in a run costs nothing: the dialogs' widgets, lettering and
+// background picture would otherwise stay in memory beside an idle game.
+void DialogSet::CreateWindows() { splash_ = new TSplash(mainWindow_); }
 
 int DialogSet::ShowMessage(MessageDialog dialog, std::int32_t language)
 {
     switch (dialog) {
     case MessageDialog::Done:
-        return done_->Execute(language);
+        return Made(done_).Execute(language);
     case MessageDialog::NoMove:
-        return noMove_->Execute(language);
+        return Made(noMove_).Execute(language);
     case MessageDialog::NewGame:
-        return newGame_->Execute(language);
+        return Made(newGame_).Execute(language);
     case MessageDialog::EndGame:
-        return endGame_->Execute(language);
+        return Made(endGame_).Execute(language);
     }
     return kResultCancel;
 }
@@ -49,9 +41,9 @@ HighscoreAnswer DialogSet::ShowHighscore(const HighscoreView& view, std::int32_t
 
 void DialogSet::ShowSplash() { splash_->Execute(); }
 
-std::int32_t DialogSet::ShowTongue(std::int32_t language) { return tongue_->Execute(language); }
+std::int32_t DialogSet::ShowTongue(std::int32_t language) { return Made(tongue_).Execute(language); }
 
-void DialogSet::ShowAbout(std::int32_t language) { about_->Execute(language); }
+void DialogSet::ShowAbout(std::int32_t language) { Made(about_).Execute(language); }
 
 void DialogSet::ShowError(const std::string& text)
 {
@@ -60,9 +52,14 @@ void DialogSet::ShowError(const std::string& text)
 
 void DialogSet::OpenHelp(const std::string& helpFile, const std::string& topic)
 {
-    help_->Open(QString::fromStdString(helpFile), QString::fromStdString(topic));
+    Made(help_).Open(QString::fromStdString(helpFile), QString::fromStdString(topic));
 }
 
-void DialogSet::CloseHelp() { help_->close(); }
+void DialogSet::CloseHelp()
+{
+    if (help_ != nullptr) {
+        help_->close();
+    }
+}
 
 } // namespace zp

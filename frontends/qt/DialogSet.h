@@ -1,4 +1,5 @@
-// The main window's modal dialogs and help window, created once and reused.
+// The main window's modal dialogs and help window, each created the first time it is wanted and
+// reused from then on.
 #pragma once
 
 #include <QWidget>
@@ -23,8 +24,8 @@ class DialogSet {
 public:
     explicit DialogSet(QWidget* mainWindow);
 
-    // Creates every dialog, once the main window's own start-up has run; the splash's timer
-    // starts counting here. All of them live as long as the main window.
+    // Creates the splash, once the main window's own start-up has run: its timer starts counting
+    // here. The others follow when first shown; all of them live as long as the main window.
     void CreateWindows();
 
     int ShowMessage(MessageDialog dialog, std::int32_t language);
@@ -37,6 +38,15 @@ public:
     void CloseHelp();
 
 private:
+    // The dialog, made now if this is the first time it is wanted.
+    template <typename Dialog> Dialog& Made(Dialog*& dialog)
+    {
+        if (dialog == nullptr) {
+            dialog = new Dialog(mainWindow_);
+        }
+        return *dialog;
+    }
+
     QWidget* mainWindow_;
     TDoneDlg* done_ = nullptr;
     TEndGameDlg* endGame_ = nullptr;

@@ -41,17 +41,15 @@ std::vector<float> Decode(std::span<const unsigned char> wave)
 
 } // namespace
 
-void EffectPlayer::Load()
+const std::vector<float>& EffectPlayer::Samples(int n)
 {
-    if (loaded_) {
-        return;
-    }
-    loaded_ = true;
-    for (int k = 0; k < kClipCount; ++k) {
+    std::optional<std::vector<float>>& clip = clips_[std::size_t(n - 1)];
+    if (!clip) {
         char name[16];
-        std::snprintf(name, sizeof name, "clip%02d.wav", k + 1);
-        clips_[std::size_t(k)] = Decode(EmbeddedAsset(name));
+        std::snprintf(name, sizeof name, "clip%02d.wav", n);
+        clip = Decode(EmbeddedAsset(name));
     }
+    return *clip;
 }
 
 void EffectPlayer::Play(int n)
@@ -59,9 +57,9 @@ void EffectPlayer::Play(int n)
     if (n < 1 || n > kClipCount) {
         return;
     }
-    Load();
-    if (!Samples(n).empty()) {
-        mixer_.StartEffect(Samples(n));
+    const std::vector<float>& clip = Samples(n);
+    if (!clip.empty()) {
+        mixer_.StartEffect(clip);
         output_.Wake();
     }
 }

@@ -2,7 +2,6 @@
 // audio thread, where a failure goes unnoticed and comes back at every attempt to play.
 #include "frontends/qt/FluidSynthPlayer.h"
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <span>
 
 #include "core/SmallFile.h"
+#include "frontends/qt/LateLibrary.h"
 
 namespace zp {
 namespace {
@@ -52,17 +52,11 @@ struct FluidSynthApi {
 FluidSynthApi LoadFluidSynth()
 {
     FluidSynthApi api;
-    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        return api;
-    }
-    bool complete = true;
-#define ZP_FLUID_FUNCTION(name)                                                                 \
-    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, #name));                       \
-    complete = complete && api.name != nullptr;
+    LateLibrary library("libfluidsynth.so.3");
+#define ZP_FLUID_FUNCTION(name) library.Find(api.name, #name);
     ZP_FLUID_FUNCTIONS(ZP_FLUID_FUNCTION)
 #undef ZP_FLUID_FUNCTION
-    api.loaded = complete;
+    api.loaded = library.Complete();
     return api;
 }
 

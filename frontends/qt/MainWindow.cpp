@@ -6,15 +6,16 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QUrl>
 
 #include <algorithm>
 #include <thread>
 
+#include "frontends/qt/AccessibleRoles.h"
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/CrispScaler.h"
+#include "frontends/qt/FocusRing.h"
 #include "frontends/qt/WindowPlacement.h"
 #include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/VirtualKeys.h"
@@ -74,9 +75,7 @@ void ToolButton::paintEvent(QPaintEvent* event)
     }
     QToolButton::paintEvent(event);
     if (hasFocus()) {
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2 * zoom_));
-        p.drawRect(QRectF(rect()).adjusted(zoom_, zoom_, -zoom_, -zoom_));
+        DrawFocusRing(*this, zoom_);
     }
 }
 
@@ -103,6 +102,8 @@ void PressButton::mousePressEvent(QMouseEvent* event)
 MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     : settings_(settings), form_(*this, settings, programDir), dialogs_(this)
 {
+    InstallAccessibleRoles();
+    setObjectName("MainWindow");
     setWindowTitle(MainForm::kCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedImage("icon.png"))));
     resize(kPlayWidth, kToolBarHeight + kPlayHeight);
@@ -148,6 +149,7 @@ QToolButton* MainWindow::AddButton(const char* name, int x, const char* glyph, Q
 void MainWindow::BuildToolBar()
 {
     toolPanel_ = new QFrame(this);
+    toolPanel_->setObjectName("ToolPanel");
     toolPanel_->setGeometry(0, 0, kPlayWidth, kToolBarHeight);
     toolPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     toolPanel_->setLineWidth(1);
@@ -288,10 +290,9 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!activated_) {
         activated_ = true;
         Handle([this] { form_.FormShow(); });
-        // The sound font, the audio output and the clips load once the first frame is up.
+        // The sound font and the audio output load once the first frame is up; with the music
+        // off, the synthesiser waits until the player switches it on.
         QTimer::singleShot(0, this, [this] {
-            effects_.Load();
-            // With the music off, the synthesiser waits until the player switches it on.
             if (form_.MusicEnabled() && form_.State().MusicOn && !music_.Start()) {
                 Handle([this] { form_.MusicDeviceFailed(); });
             }
@@ -379,18 +380,29 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
         return false; // Shift+Tab always moves the focus
     }
     const std::uint16_t code = VirtualKeyCode(event);
-    // A tool button with the focus: Space and Enter press it, the arrows walk the tool bar and
-    // Escape goes back to the board; the shortcuts work as anywhere.
-    if (auto* button = qobject_cast<ToolButton*>(QApplication::focusWidget())) {
+    // A stop of the tool bar with the focus, a button or the score (a Tab stop, where a screen
+    // reader reads it out): Space and Enter press a button, the arrows walk the buttons and Escape
+    // goes back to the board; the shortcuts work as anywhere.
+    QWidget* stop = QApplication::focusWidget();
+    if (stop != nullptr && stop->parentWidget() == toolPanel_) {
         if (!IsShortcut(code, ctrl)) {
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                button->Activate();
+                if (auto* button = qobject_cast<ToolButton*>(stop)) {
+                    button->Activate();
+                }
             } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
-                // Every button in its row, the game buttons not checked included, which Tab
-                // passes over as members of one group.
-                QList<ToolButton*> row = toolPanel_->findChildren<ToolButton*>();
+                // Every enabled button in its row, the game buttons not checked included, which
+                // Tab passes over as members of one group; from the score, its neighbours.
+                QList<QWidget*> row;
+                for (ToolButton* button : toolPanel_->findChildren<ToolButton*>()) {
+                    if (button->isEnabled()) {
+                        row.append(button);
+                    }
+                }
                 std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-                qsizetype at = row.indexOf(button) + (key == Qt::Key_Right ? 1 : -1);
+                const qsizetype after =
+                    std::find_if(row.begin(), row.end(), [&](QWidget* b) { return b->x() > stop->x(); }) - row.begin();
+                const qsizetype at = key == Qt::Key_Right ? after : after - (row.contains(stop) ? 2 : 1);
                 row[(at + row.size()) % row.size()]->setFocus(Qt::TabFocusReason);
             } else if (key == Qt::Key_Escape) {
                 playArea_->setFocus(Qt::OtherFocusReason);

@@ -46,11 +46,19 @@ void PlayArea::paintEvent(QPaintEvent* event)
     QRect source(int(std::floor(double(logical.left()) / zoom_)) - 1, int(std::floor(double(logical.top()) / zoom_)) - 1,
                  logical.width() / zoom_ + 3, logical.height() / zoom_ + 3);
     source &= QRect(0, 0, kPlayWidth, kPlayHeight);
-    ComposePlayArea(composed_, form_.State().box, {source.left(), source.top(), source.right() + 1, source.bottom() + 1},
-                    mark_);
+    const Bitmap* shown = &form_.State().box;
+    if (mark_) {
+        // The copy to draw the cursor on is made the first time the keyboard is used.
+        if (composed_.Empty()) {
+            composed_ = Bitmap(kPlayWidth, kPlayHeight);
+        }
+        ComposePlayArea(composed_, *shown, {source.left(), source.top(), source.right() + 1, source.bottom() + 1},
+                        mark_);
+        shown = &composed_;
+    }
 
     qreal ratio = devicePixelRatioF();
-    QImage part = ScaleByArea(ImageView(composed_), source, zoom_ * ratio);
+    QImage part = ScaleByArea(ImageView(*shown), source, zoom_ * ratio);
     part.setDevicePixelRatio(ratio);
     QRect device = DeviceRect(source, zoom_ * ratio);
     QPainter painter(this);

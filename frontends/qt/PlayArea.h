@@ -38,7 +38,7 @@ private:
     MainForm& form_;
     int zoom_ = 1;
     std::optional<CursorMark> mark_;
-    Bitmap composed_{kPlayWidth, kPlayHeight}; // the canvas with the cursor drawn over it
+    Bitmap composed_; // the canvas with the cursor drawn over it, once there was a cursor
 };
 
 } // namespace zp

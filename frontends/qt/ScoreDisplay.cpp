@@ -9,6 +9,7 @@
 
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/CrispScaler.h"
+#include "frontends/qt/FocusRing.h"
 #include "texts/AccessibleTexts.h"
 #include "shell/MainForm.h"
 
@@ -30,6 +31,8 @@ ScoreDisplay::ScoreDisplay(const ShellState& state, QWidget* parent, std::functi
     : QWidget(parent), state_(state)
 {
     setGeometry(QRect(kOrigin, kSize));
+    // A Tab stop, so that a screen reader reads the score out there.
+    setFocusPolicy(Qt::TabFocus);
     held_.setSingleShot(true);
     held_.setInterval(MainForm::kHintPressMs);
     connect(&held_, &QTimer::timeout, this, std::move(longPress));
@@ -115,6 +118,10 @@ void ScoreDisplay::paintEvent(QPaintEvent*)
     p.setPen(QColor(0, 255, 0));
     p.drawText(QRect((kLabelLeft - kOrigin.x()) * zoom_, (14 - kOrigin.y()) * zoom_, kLabelWidth * zoom_, 16 * zoom_),
                Qt::AlignLeft | Qt::AlignTop, label_);
+    p.end();
+    if (hasFocus()) {
+        DrawFocusRing(*this, zoom_);
+    }
 }
 
 } // namespace zp

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/MainWindow.h"
@@ -134,8 +135,49 @@ TEST(Accessibility, TabReachesTheToolBarWhereSpacePressesAndTheBoardShowsTheCurs
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Form().State().GameMode == ModeQuarn; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("TongueBtn")) << "the arrows walk the buttons only";
+    // Tab stops at the score after the game buttons, where a screen reader reads it out; the
+    // arrows go on from there to its neighbours.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QWidget* score = window.findChild<QWidget*>("ScoreDisplay");
+    EXPECT_EQ(QApplication::focusWidget(), score);
+    EXPECT_EQ(Spoken(score), "Score: 0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("LopraBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), window.Button("TongueBtn"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), board);
+}
+
+// Orca takes the first frame it meets above a focused control for that control's window, and says
+// nothing about the focus in a window that is not active: a frame between the window and a tool
+// button silenced the whole tool bar (scripts/screen-reader-check.sh runs Orca itself).
+TEST(Accessibility, NothingBetweenTheWindowAndItsControlsPassesForAWindow)
+{
+    MemorySettingsStore settings;
+    settings.Write("common", "tongue", "0");
+    settings.Write("common", "music", "0");
+    MainWindow window(settings, ZP_PROGRAM_DIR);
+    ASSERT_TRUE(window.Create());
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    std::vector<QObject*> controls{window.findChild<QWidget*>("ScoreDisplay")};
+    for (const char* name : kToolButtons) {
+        controls.push_back(window.Button(name));
+    }
+    for (QObject* control : controls) {
+        for (QAccessibleInterface* above = QAccessible::queryAccessibleInterface(control)->parent();
+             above != nullptr && above->object() != &window; above = above->parent()) {
+            // Both reach the accessibility bus as a frame.
+            EXPECT_NE(above->role(), QAccessible::Window) << control->objectName().toStdString();
+            EXPECT_NE(above->role(), QAccessible::Border) << control->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -29,7 +29,6 @@ TEST(EffectPlayer, EveryClipDecodesToTheMixRate)
     SoundMixer mixer;
     AudioOutput output(mixer);
     EffectPlayer effects(mixer, output);
-    effects.Load();
     for (int n = 1; n <= EffectPlayer::kClipCount; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "clip%02d.wav", n);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "frontends/qt/BitmapImage.h"
+#include "shell/MainForm.h"
 
 namespace zp {
 
@@ -13,6 +14,8 @@ TSplash::TSplash(QWidget* owner, int intervalMs) : QDialog(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(200, 150);
+    // The greeting is a picture; a screen reader says whose it is.
+    setAccessibleName(MainForm::kCaption);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 201, 151);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

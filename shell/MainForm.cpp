@@ -231,15 +231,20 @@ bool MainForm::ConfirmGiveUp(std::uint8_t mode)
 
 void MainForm::MixBtnMouseDown(int button)
 {
-    Game* game = CurrentGame();
-    if (game == nullptr || !ConfirmGiveUp(state_.GameMode)) {
+    if (CurrentGame() == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
     EndFlash();
     if (button == RightButton) {
         state_.generator.SetSeed(state_.BoardSeed[state_.GameMode]);
     }
-    game->Mix();
+    DealCurrentBoard();
+}
+
+// A new board of the current game from where the generator stands, as Mix deals it.
+void MainForm::DealCurrentBoard()
+{
+    CurrentGame()->Mix();
     state_.CurrentScore() = 0;
     state_.State() = Ready;
     BoardDealt();
@@ -271,11 +276,7 @@ bool MainForm::PlayBoardCode(std::string_view text)
     }
     ApplyBoardDifficulty(*code, state_.difficulty);
     state_.generator.SetSeed(code->seed);
-    CurrentGame()->Mix();
-    state_.CurrentScore() = 0;
-    state_.State() = Ready;
-    BoardDealt();
-    scoreboxPaint();
+    DealCurrentBoard();
     return true;
 }
 

@@ -161,6 +161,7 @@ private:
     // The texts of a language just set, on the window and on an ended board's par plate.
     void LanguageApplied();
     // Asks before giving up the board of game `mode` while it is in play; false when the player said no.
+    void DealCurrentBoard();
     bool ConfirmGiveUp(std::uint8_t mode);
     void SetTimer(bool running);
     void Makehighstring();

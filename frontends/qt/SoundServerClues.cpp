@@ -21,11 +21,13 @@ namespace fs = std::filesystem;
 // A client configuration larger than this is not read: it counts as one that names a server.
 constexpr std::uintmax_t kLargestConfiguration = 1 << 20;
 
-// Anything at the path, or a path that cannot be looked at (which may hide something).
+// Anything at the path, or a path that cannot be looked at (which may hide something). A link
+// that leads nowhere is nothing: the library cannot open it either (Debian ships one such among
+// the client configuration's files).
 bool SomethingAt(const fs::path& path)
 {
     std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    return fs::status(path, error).type() != fs::file_type::not_found;
 }
 
 std::string_view Trimmed(std::string_view text)

@@ -77,6 +77,10 @@ TEST(SoundServerClues, EachPlaceThatCanNameOrHoldAServerIsSeen)
          [&](auto& t) { t.Put("system/etc/pulse/client.conf", defaults); }, false},
         {"a network server switched off", [](auto& t) { t.Put("home/.config/pulse/client.conf", "auto-connect-localhost = no\n"); },
          false},
+        {"a file beside the configuration that leads nowhere", [](auto& t) {
+             fs::create_directories(t.folder_.Path() / "system/etc/pulse/client.conf.d");
+             fs::create_symlink("/nowhere/autospawn.conf", t.folder_.Path() / "system/etc/pulse/client.conf.d/01-autospawn.conf");
+         }, false},
         {"a runtime folder without a socket", [](auto& t) { t.Put("run/pulse/pid", "1"); }, false},
         {"an older session's runtime link without a socket", [](auto& t) { t.Put("home/.config/pulse/0a1b-runtime/pid"); },
          false},

@@ -123,7 +123,8 @@ bool EnterResult(SettingsEdit& edit, const std::string& key, std::int32_t value,
 
 HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
     : store_(store), chiffre_(chiffre),
-      lastPlayer_(std::make_shared<const std::string>(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName)))
+      lastPlayer_(
+          std::make_shared<const std::string>(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName)))
 {
 }
 

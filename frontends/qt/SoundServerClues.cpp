@@ -161,7 +161,8 @@ bool SoundServerMayAnswer(const SoundServerClues& clues)
     }
     runtimes.push_back(clues.root / "run" / "pulse");
     runtimes.push_back(clues.root / "var" / "run" / "pulse");
-    if (std::any_of(runtimes.begin(), runtimes.end(), [](const fs::path& folder) { return SomethingAt(folder / "native"); })) {
+    const auto listening = [](const fs::path& folder) { return SomethingAt(folder / "native"); };
+    if (std::any_of(runtimes.begin(), runtimes.end(), listening)) {
         return true;
     }
     return clues.displayNamesServer();

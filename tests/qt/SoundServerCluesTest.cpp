@@ -45,6 +45,13 @@ struct ScratchSession {
         return path;
     }
 
+    void Link(const std::string& relative, const fs::path& target) const
+    {
+        fs::path path = folder_.Path() / relative;
+        fs::create_directories(path.parent_path());
+        fs::create_symlink(target, path);
+    }
+
     // A listening socket, as a server leaves it.
     void Listen(const std::string& relative) const
     {
@@ -75,36 +82,36 @@ TEST(SoundServerClues, EachPlaceThatCanNameOrHoldAServerIsSeen)
         {"nothing anywhere", [](auto&) {}, false},
         {"the system's configuration with only comments",
          [&](auto& t) { t.Put("system/etc/pulse/client.conf", defaults); }, false},
-        {"a network server switched off", [](auto& t) { t.Put("home/.config/pulse/client.conf", "auto-connect-localhost = no\n"); },
-         false},
-        {"a file beside the configuration that leads nowhere", [](auto& t) {
-             fs::create_directories(t.folder_.Path() / "system/etc/pulse/client.conf.d");
-             fs::create_symlink("/nowhere/autospawn.conf", t.folder_.Path() / "system/etc/pulse/client.conf.d/01-autospawn.conf");
-         }, false},
+        {"a network server switched off",
+         [](auto& t) { t.Put("home/.config/pulse/client.conf", "auto-connect-localhost = no\n"); }, false},
+        {"a file beside the configuration that leads nowhere",
+         [](auto& t) { t.Link("system/etc/pulse/client.conf.d/01-autospawn.conf", "/nowhere/autospawn.conf"); }, false},
         {"a runtime folder without a socket", [](auto& t) { t.Put("run/pulse/pid", "1"); }, false},
-        {"an older session's runtime link without a socket", [](auto& t) { t.Put("home/.config/pulse/0a1b-runtime/pid"); },
-         false},
+        {"an older session's runtime link without a socket",
+         [](auto& t) { t.Put("home/.config/pulse/0a1b-runtime/pid"); }, false},
         {"the server in the environment", [](auto& t) { t.variables_["PULSE_SERVER"] = "tcp:elsewhere"; }, true},
         {"the user's server (or PipeWire's)", [](auto& t) { t.Listen("run/pulse/native"); }, true},
-        {"a runtime path of its own", [](auto& t) {
+        {"a runtime path of its own",
+         [](auto& t) {
              t.variables_["PULSE_RUNTIME_PATH"] = (t.folder_.Path() / "own").string();
              t.Listen("own/native");
-         }, true},
+         },
+         true},
         {"an older session's server", [](auto& t) { t.Listen("home/.pulse/0a1b-runtime/native"); }, true},
         {"the system's server", [](auto& t) { t.Listen("system/var/run/pulse/native"); }, true},
         {"a default server in the system's configuration",
-         [&](auto& t) { t.Put("system/etc/pulse/client.conf", defaults + "  default-server = tcp:music-box\n"); }, true},
+         [&](auto& t) { t.Put("system/etc/pulse/client.conf", defaults + "  default-server = tcp:box\n"); }, true},
         {"a default server in a file beside it",
-         [](auto& t) { t.Put("system/etc/pulse/client.conf.d/50-box.conf", "default-server=unix:/srv/pulse\n"); }, true},
+         [](auto& t) { t.Put("system/etc/pulse/client.conf.d/50-box.conf", "default-server=unix:/srv/pa\n"); }, true},
         {"the user's configuration asks for the local host",
          [](auto& t) { t.Put("home/.config/pulse/client.conf", "auto-connect-localhost = yes\n"); }, true},
-        {"a configuration of the environment's choice", [](auto& t) {
-             t.variables_["PULSE_CLIENTCONFIG"] = t.Put("elsewhere.conf", "default-server = box\n").string();
-         }, true},
+        {"a configuration of the environment's choice",
+         [](auto& t) { t.variables_["PULSE_CLIENTCONFIG"] = t.Put("own.conf", "default-server = box\n").string(); },
+         true},
         {"a configuration that takes in another file",
          [](auto& t) { t.Put("home/.pulse/client.conf", ".include /etc/other.conf\n"); }, true},
-        {"a configuration too large to read", [](auto& t) { t.Put("home/.pulse/client.conf", std::string(2 << 20, '#')); },
-         true},
+        {"a configuration too large to read",
+         [](auto& t) { t.Put("home/.pulse/client.conf", std::string(2 << 20, '#')); }, true},
         {"no home to look in", [](auto& t) { t.variables_.erase("HOME"); }, true},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -33,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zp::HighscoreAnswer answer;
     answer.ok = in.ConsumeBool();
     answer.clearTable = in.ConsumeIntegralInRange(0, 7) == 0;
-    answer.name = in.ConsumeRemainingBytesAsString();
+    const bool typed = in.ConsumeBool(); // else the proposed name is left as it was
+    std::string typedName = in.ConsumeRemainingBytesAsString();
+    if (typed) {
+        answer.name = std::move(typedName);
+    }
 
     // Row by row: what reads, stores back to itself.
     for (int i = 0; i < 5; ++i) {
@@ -82,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shown.namingRow >= 0 && !answer.clearTable) {
         const zp::HighscoreRow& entered = after.rows[std::size_t(shown.namingRow)];
         // The name typed, or the stored one confirmed as proposed, as far as a row can hold it.
-        const std::string name = answer.name == shown.proposedName ? shown.proposedName : zp::NameFieldText(answer.name);
+        const std::string& proposed = *shown.proposedName;
+        const std::string name = !answer.name || *answer.name == proposed ? proposed : zp::NameFieldText(*answer.name);
         Require(entered.name == zp::ReadStoredRow(zp::StoredRowText({name, 1}, chiffre), chiffre)->name,
                 "the new row carries the typed name");
         Require(entered.score == shown.rows[std::size_t(shown.namingRow)].score, "the new row keeps its score");

@@ -77,12 +77,12 @@ int HeadlessFrontend::ShowMessageDialog(MessageDialog dialog, std::int32_t)
     return kResultCancel;
 }
 
-HighscoreAnswer HeadlessFrontend::ShowHighscoreDialog(const HighscoreView& view, std::int32_t)
+HighscoreAnswer HeadlessFrontend::ShowHighscoreDialog(const HighscoreView&, std::int32_t)
 {
     dialogs.push_back("THighscoreDlg");
     HighscoreAnswer answer;
     answer.ok = answers.highscoreOk;
-    answer.name = answers.highscoreName.value_or(view.proposedName);
+    answer.name = answers.highscoreName;
     answer.clearTable = answers.clearTable;
     return answer;
 }

@@ -123,7 +123,8 @@ bool EnterResult(SettingsEdit& edit, const std::string& key, std::int32_t value,
 
 HighscoreTable::HighscoreTable(SettingsStore& store, const TChiffre& chiffre)
     : store_(store), chiffre_(chiffre),
-      lastPlayer_(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName))
+      lastPlayer_(
+          std::make_shared<const std::string>(store.Read(kHighscoreSection, kPlayerValue).value_or(kEmptyRowName)))
 {
 }
 
@@ -150,7 +151,7 @@ bool HighscoreTable::ShowModal(const std::string& key, std::int32_t value)
         for (int i = 3; i >= place; --i) {
             rows_[i + 1] = rows_[i];
         }
-        rows_[place] = {lastPlayer_, OfferedScore(value)};
+        rows_[place] = {*lastPlayer_, OfferedScore(value)};
     }
     return true;
 }
@@ -170,16 +171,16 @@ bool HighscoreTable::okClick(const HighscoreAnswer& answer)
     bool naming = namingRow_ >= 0 && !answer.clearTable;
     namingRow_ = -1;
     if (answer.clearTable) {
-        lastPlayer_ = kEmptyRowName;
-    } else if (naming && answer.name != lastPlayer_) {
+        lastPlayer_ = std::make_shared<const std::string>(kEmptyRowName);
+    } else if (naming && answer.name && *answer.name != *lastPlayer_) {
         // A name read from the store keeps its length; only what is typed is held to the field's rule.
-        lastPlayer_ = NameFieldText(answer.name);
+        lastPlayer_ = std::make_shared<const std::string>(NameFieldText(*answer.name));
     }
     if (!answer.clearTable && !naming) {
         return true;
     }
     bool stored = store_.Transact([&](SettingsEdit& edit) {
-        edit.Write(kHighscoreSection, kPlayerValue, lastPlayer_);
+        edit.Write(kHighscoreSection, kPlayerValue, *lastPlayer_);
         if (answer.clearTable) {
             for (int i = 0; i < 5; ++i) {
                 edit.Write(kHighscoreSection, HighscoreValueName(key_, i), StoredRowText(HighscoreRow{}, chiffre_));
@@ -187,7 +188,7 @@ bool HighscoreTable::okClick(const HighscoreAnswer& answer)
             return;
         }
         // Better results stored meanwhile by another copy may have taken every place.
-        EnterResult(edit, key_, offered_, lastPlayer_, chiffre_);
+        EnterResult(edit, key_, offered_, *lastPlayer_, chiffre_);
     });
     LoadRows();
     return stored;

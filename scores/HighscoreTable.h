@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     // Cancel: nothing is stored; the rows stay as they were shown.
     void Cancel() { namingRow_ = -1; }
 
-    const std::string& LastPlayerName() const { return lastPlayer_; }
+    const std::string& LastPlayerName() const { return *lastPlayer_; }
 
 private:
     SettingsStore& store_;
@@ -83,7 +84,7 @@ private:
     std::int32_t offered_ = 0;
     std::array<HighscoreRow, 5> rows_{};
     int namingRow_ = -1;
-    std::string lastPlayer_;
+    std::shared_ptr<const std::string> lastPlayer_; // held once, the views share it
 };
 
 } // namespace zp

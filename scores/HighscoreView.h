@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace zp {
@@ -17,12 +19,16 @@ struct HighscoreView {
     std::string key;                  // the table key, for example "t02"
     std::array<HighscoreRow, 5> rows; // best first
     int namingRow = -1;               // the row whose name is being typed, or -1
-    std::string proposedName;         // the name field's text when it opens
+    // The name field's text when it opens: the table's own last player name, shared and not
+    // copied, for a name read from the store keeps its length, however long a hand-edited file
+    // made it.
+    std::shared_ptr<const std::string> proposedName = std::make_shared<const std::string>();
 };
 
 struct HighscoreAnswer {
     bool ok = true;         // OK (store) or Cancel (store nothing)
-    std::string name;       // the name field's text when OK was pressed
+    // The name field's text when OK was pressed; none for the proposed name as it was.
+    std::optional<std::string> name;
     bool clearTable = false; // "remove all entries" ticked
 };
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev libxcb1-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev

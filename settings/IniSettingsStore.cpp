@@ -143,20 +143,28 @@ bool WriteAll(int fd, std::string_view text)
     return true;
 }
 
-// The file's text in pieces of a size that keeps the calls few, never the whole text at once.
+// The file's text in pieces of a size that keeps the calls few, never the whole text at once. A
+// line longer than a piece (a long value) is written from where it is held, not copied first.
 bool WriteText(int fd, const IniFile& file)
 {
+    constexpr std::size_t kPieceBytes = 65536;
     std::string buffer;
-    bool written = file.Write([&](std::string_view piece) {
-        buffer.append(piece);
-        if (buffer.size() < 65536) {
-            return true;
-        }
+    const auto flush = [&] {
         bool ok = WriteAll(fd, buffer);
         buffer.clear();
         return ok;
+    };
+    bool written = file.Write([&](std::string_view piece) {
+        if (buffer.size() + piece.size() > kPieceBytes && !flush()) {
+            return false;
+        }
+        if (piece.size() >= kPieceBytes) {
+            return WriteAll(fd, piece);
+        }
+        buffer.append(piece);
+        return true;
     });
-    return written && WriteAll(fd, buffer);
+    return written && flush();
 }
 
 // A file as the file system knows it, whatever its name.

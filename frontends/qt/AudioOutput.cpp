@@ -49,7 +49,8 @@ namespace {
     X(pa_timeval_age)
 
 // The sound server's library (and the codecs it brings along, a megabyte in all) is opened when
-// the first sound is to be played: a window that stays silent never loads it.
+// the first sound is to be played, and only where a server may answer: a window that stays silent,
+// or has no server to play to, never loads it.
 struct PulseApi {
 #define ZP_PULSE_FUNCTION(name) decltype(&::name) name = nullptr;
     ZP_PULSE_FUNCTIONS(ZP_PULSE_FUNCTION)
@@ -235,12 +236,19 @@ void AudioOutput::Stop()
     }
 }
 
+bool AudioOutput::ServerMayAnswer()
+{
+    if (!mayAnswer_) {
+        mayAnswer_ = SoundServerMayAnswer(clues_);
+    }
+    return *mayAnswer_;
+}
+
 bool AudioOutput::Available()
 {
     std::lock_guard lock(mutex_);
     if (!available_) {
-        Stream probe;
-        available_ = probe.Connect();
+        available_ = ServerMayAnswer() && Stream().Connect();
     }
     return *available_;
 }
@@ -248,7 +256,7 @@ bool AudioOutput::Available()
 void AudioOutput::Wake()
 {
     std::lock_guard lock(mutex_);
-    if (available_ == false) {
+    if (available_ == false || !ServerMayAnswer()) {
         return;
     }
     wake_ = true;

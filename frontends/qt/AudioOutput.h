@@ -8,7 +8,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include "frontends/qt/SoundServerClues.h"
 #include "shell/SoundMixer.h"
 
 struct pa_mainloop;
@@ -31,12 +33,16 @@ public:
     // in play (KAVUL ticks every 800 ms) does not wait for a new connection.
     static constexpr int kLingerMs = 1000;
 
-    explicit AudioOutput(SoundMixer& mixer) : mixer_(mixer) {}
+    explicit AudioOutput(SoundMixer& mixer, SoundServerClues clues = SoundServerClues::OfThisSession())
+        : mixer_(mixer), clues_(std::move(clues))
+    {
+    }
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Whether a sound server takes our stream; asked once, the answer kept for the run.
+    // Whether a sound server takes our stream; asked once, the answer kept for the run. Where no
+    // server can be there at all, the sound server's library is not even loaded.
     bool Available();
     // Something has started to sound: the stream opens if it was closed, and the mix is written
     // until everything has fallen silent.
@@ -54,6 +60,8 @@ private:
     void WriteWhileSounding(Stream& stream);
     // Tells the writer, wherever it waits.
     void Rouse();
+    // Whether a server may answer at all: looked for once, before anything loads its library.
+    bool ServerMayAnswer();
 
     SoundMixer& mixer_;
     std::mutex mutex_;
@@ -61,6 +69,8 @@ private:
     bool wake_ = false;
     bool stopping_ = false;
     pa_mainloop* loop_ = nullptr; // the open stream's, while there is one
+    SoundServerClues clues_;
+    std::optional<bool> mayAnswer_;
     std::optional<bool> available_;
     std::atomic<bool> open_ = false;
     std::thread writer_;

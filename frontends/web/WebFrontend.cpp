@@ -219,7 +219,7 @@ HighscoreAnswer WebFrontend::ShowHighscoreDialog(const HighscoreView& view, std:
     }
     rows.pop_back();
     char* answerText = zpHighscore(Lines({texts.title, texts.clearLabel, texts.cancel, texts.ok, tableName}).c_str(),
-                                   rows.c_str(), view.namingRow, view.proposedName.c_str());
+                                   rows.c_str(), view.namingRow, view.proposedName->c_str());
     std::string answer(answerText);
     std::free(answerText);
     // "OC name": O is 1 for OK, C is 1 when the table is to be cleared.

@@ -71,15 +71,15 @@ HWND THighscoreDlg::Create()
         return ok;
     }
     // Over the new row's name, not reachable with Tab, its whole text selected.
-    name_ = Add(L"EDIT", Widen(view_->proposedName), ES_AUTOHSCROLL, 60, 20 + 21 * view_->namingRow, 140, 15,
+    name_ = Add(L"EDIT", Widen(*view_->proposedName), ES_AUTOHSCROLL, 60, 20 + 21 * view_->namingRow, 140, 15,
                 kNameField, rows);
     SendMessageW(name_, EM_LIMITTEXT, kNameFieldMaxLength, 0);
     Name(name_, Widen(AccessibleTextsFor(language_).nameField));
     SetWindowPos(name_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SendMessageW(name_, EM_SETSEL, 0, -1);
-    accepted_ = Widen(view_->proposedName);
+    accepted_ = Widen(*view_->proposedName);
     // A stored name the table cannot hold (edited by hand) is said at once, not mended unseen.
-    if (std::string hint = NameFieldHint(language_, "", view_->proposedName); !hint.empty()) {
+    if (std::string hint = NameFieldHint(language_, "", *view_->proposedName); !hint.empty()) {
         ShowHint(Widen(hint));
     }
     return name_;

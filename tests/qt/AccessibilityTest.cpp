@@ -69,7 +69,7 @@ TEST(Accessibility, ToolButtonsScoreAndDialogControlsAreNamedInThePlayersLanguag
         HighscoreView view;
         view.key = "g11";
         view.namingRow = 0;
-        view.proposedName = "Anna";
+        view.proposedName = std::make_shared<const std::string>("Anna");
         THighscoreDlg& dialog = THighscoreDlg::Of(&window);
         QString field, box, title;
         QTimer::singleShot(0, &dialog, [&] {

@@ -27,7 +27,7 @@ protected:
         main.setGeometry(100, 80, 500, 366);
         view.key = "g11";
         view.rows = {HighscoreRow{"Anna", 900}, {"Müller, Jörg", 300}, {"Mr. Brain", 250}, {"Bob", 0}, {"Mr. Brain", 0}};
-        view.proposedName = "Müller, Jörg";
+        view.proposedName = std::make_shared<const std::string>("Müller, Jörg");
     }
 
     // Shows the dialog; while it is open, look() sees it and then closes it.
@@ -144,7 +144,7 @@ std::pair<int, int> InkRows(const QImage& image)
 TEST_F(HighscoreDialogTest, TheNameFieldShowsDescendersWhole)
 {
     view.namingRow = 1;
-    view.proposedName = "Jörg gypsy";
+    view.proposedName = std::make_shared<const std::string>("Jörg gypsy");
     Show(0, [](THighscoreDlg& d) {
         QLineEdit* edit = Find<QLineEdit>(d, "Edit1");
         edit->deselect();

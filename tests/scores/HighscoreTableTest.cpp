@@ -35,7 +35,7 @@ TEST_F(HighscoreTableTest, FirstRunShowsFiveEmptyRowsAndProposesMrBrain)
     ASSERT_TRUE(table.ShowModal("t02", 0));
     HighscoreView view = table.View();
     EXPECT_EQ(view.namingRow, -1);
-    EXPECT_EQ(view.proposedName, "Mr. Brain");
+    EXPECT_EQ(*view.proposedName, "Mr. Brain");
     for (const HighscoreRow& row : view.rows) {
         EXPECT_EQ(row.name, "Mr. Brain");
         EXPECT_EQ(row.score, 0);
@@ -108,7 +108,7 @@ TEST_F(HighscoreTableTest, OkStoresScrambledRowsAndThePlayerInPlainText)
     HighscoreTable later(store, chiffre);
     ASSERT_TRUE(later.ShowModal("g11", 0));
     EXPECT_EQ(later.View().rows[1].name, "Anna");
-    EXPECT_EQ(later.View().proposedName, "Anna");
+    EXPECT_EQ(*later.View().proposedName, "Anna");
     ASSERT_TRUE(later.ShowModal("g12", 0));
     EXPECT_EQ(later.View().rows[0].score, 0);
 }
@@ -126,7 +126,7 @@ TEST_F(HighscoreTableTest, ClearWhileNamingStoresFiveEmptyRowsAndForgetsThePlaye
         EXPECT_EQ(Plain("t01" + std::to_string(i)), "0,Mr. Brain") << i;
         EXPECT_EQ(table.View().rows[i].score, 0);
     }
-    EXPECT_EQ(table.View().proposedName, "Mr. Brain");
+    EXPECT_EQ(*table.View().proposedName, "Mr. Brain");
 }
 
 TEST_F(HighscoreTableTest, NamesWithCommasUmlautsOrNothingComeBackWhole)
@@ -239,13 +239,20 @@ TEST_F(HighscoreTableTest, AStoredPlayerNameKeepsItsLength)
     store.Write(kHighscoreSection, "player", longName);
     HighscoreTable table(store, chiffre);
     ASSERT_TRUE(table.ShowModal("i05", -40));
-    EXPECT_EQ(table.View().proposedName, longName);
+    HighscoreView shown = table.View();
+    EXPECT_EQ(*shown.proposedName, longName);
+    EXPECT_EQ(shown.proposedName.get(), &table.LastPlayerName()) << "the table's own name, not a copy";
+    ASSERT_TRUE(table.okClick({true, std::nullopt, false}));
+    EXPECT_EQ(Plain("i050"), "40," + longName) << "left as proposed";
+
+    ASSERT_TRUE(table.ShowModal("i05", -45));
     ASSERT_TRUE(table.okClick({true, longName, false}));
-    EXPECT_EQ(Plain("i050"), "40," + longName) << "confirmed as proposed";
+    EXPECT_EQ(Plain("i050"), "45," + longName) << "confirmed as proposed";
 
     ASSERT_TRUE(table.ShowModal("i05", -50));
     ASSERT_TRUE(table.okClick({true, longName + "!", false}));
     EXPECT_EQ(Plain("i050"), "50," + longName.substr(0, 25)) << "typed: the field's 25 characters";
+    EXPECT_EQ(*shown.proposedName, longName) << "a view taken earlier still shows what it showed";
 }
 
 TEST_F(HighscoreTableTest, AFailedWriteIsReported)

@@ -78,6 +78,8 @@ TEST_F(IniSettingsStoreTest, ValuesComeBackExactlyWhateverTheyHold)
         "a=b=c",   "semi;colon", "#hash",         "  leading",       "trailing  ",  " ",
         "Müller, Jörg ß", "tab\tnew\nline\rcr", std::string("nul\0byte", 8), "\xFF\xFE not UTF-8 \xC3",
         "[common]", "\\x41 is not an escape here", "\"", "'single'", "=",
+        // Lines longer than the pieces the file is written in, between short ones.
+        std::string(70000, 'L'), "short", std::string(65533, 'M'), "",
     };
     IniSettingsStore store(path);
     for (std::size_t i = 0; i < std::size(values); ++i) {

@@ -87,7 +87,7 @@ TEST(HighscoreHandOff, AFinishedBoardEntersTheTableWhichSurvivesARestart)
     ASSERT_TRUE(later);
     EXPECT_EQ(later->rows[0].name, "Müller, Jörg von abka-Gro");
     EXPECT_EQ(later->rows[0].score, 120);
-    EXPECT_EQ(later->proposedName, "Müller, Jörg von abka-Gro");
+    EXPECT_EQ(*later->proposedName, "Müller, Jörg von abka-Gro");
 }
 
 TEST(HighscoreHandOff, ASolvedBoardAndAStuckOneEachPlayTheirOwnClipAndDialog)

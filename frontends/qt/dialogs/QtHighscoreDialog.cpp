@@ -207,10 +207,10 @@ void THighscoreDlg::Prepare(const HighscoreView& view, std::int32_t language)
         // A line of the font and the field's inner margin of one pixel above and below it, so that
         // the descenders of g, j, p, q and y are not cut off; it still fits in its row.
         edit1_->setGeometry(60, 20 + 21 * view.namingRow, 140, std::max(15, edit1_->fontMetrics().height() + 2));
-        nameValidator_->Begin(Text(view.proposedName), language);
-        edit1_->setText(Text(view.proposedName));
+        nameValidator_->Begin(Text(*view.proposedName), language);
+        edit1_->setText(Text(*view.proposedName));
         // A stored name the table cannot hold (edited by hand) is said at once, not mended unseen.
-        if (std::string hint = NameFieldHint(language, "", view.proposedName); !hint.empty()) {
+        if (std::string hint = NameFieldHint(language, "", *view.proposedName); !hint.empty()) {
             QTimer::singleShot(0, edit1_, [this, hint = Text(hint)] { ShowRefusal(hint); });
         }
         edit1_->setEnabled(true);

@@ -235,6 +235,7 @@ void MainForm::MixBtnMouseDown(int button)
         return;
     }
     EndFlash();
+    CountBoard(false);
     if (button == RightButton) {
         state_.generator.SetSeed(state_.BoardSeed[state_.GameMode]);
     }
@@ -244,7 +245,6 @@ void MainForm::MixBtnMouseDown(int button)
 // A new board of the current game from where the generator stands, as Mix deals it.
 void MainForm::DealCurrentBoard()
 {
-    CountBoard(false);
     CurrentGame()->Mix();
     state_.CurrentScore() = 0;
     state_.State() = Ready;
@@ -281,6 +281,7 @@ bool MainForm::PlayBoardCode(std::string_view text)
 
 void MainForm::DealCode(const BoardCode& code)
 {
+    CountBoard(false); // at the level it was played
     ApplyBoardDifficulty(code, state_.difficulty);
     state_.generator.SetSeed(code.seed);
     DealCurrentBoard();

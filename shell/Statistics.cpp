@@ -84,8 +84,8 @@ void KeepLatest(std::vector<DailyResult>& results)
     }
 }
 
-// A day's first daily result joins the streak: it continues or starts the run that ends on the
-// latest day, or lengthens it at its start.
+// A day's first daily result (already among s.daily) joins the streak: it continues or starts the
+// run that ends on the latest day, or, a day played late, closes the gap before that run's start.
 void AddToStreak(LevelStatistics& s, CalendarDay day)
 {
     if (!s.streakDay || day.number > s.streakDay->number + 1) {
@@ -95,7 +95,9 @@ void AddToStreak(LevelStatistics& s, CalendarDay day)
         s.streak++;
         s.streakDay = day;
     } else if (day.number == s.streakDay->number - s.streak) {
-        s.streak++;
+        do {
+            s.streak++;
+        } while (s.DailyOf(CalendarDay{s.streakDay->number - s.streak}) != nullptr);
     }
     s.bestStreak = std::max(s.bestStreak, s.streak);
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/ScriptRunner.h"
 
@@ -13,15 +15,24 @@ namespace {
 
 // A DROM board played to its end (the daily boards below are solved so): every cell pressed from
 // the bottom up, over and over.
-std::string Sweep()
+std::vector<std::pair<int, int>> SweepPresses()
 {
-    std::string script;
+    std::vector<std::pair<int, int>> presses;
     for (int sweep = 0; sweep < 12; ++sweep) {
         for (int r = 8; r >= 0; --r) {
             for (int c = 0; c < 8; ++c) {
-                script += "press " + std::to_string(106 + 32 * c) + " " + std::to_string(39 + 32 * r) + "\n";
+                presses.emplace_back(106 + 32 * c, 39 + 32 * r);
             }
         }
+    }
+    return presses;
+}
+
+std::string Sweep()
+{
+    std::string script;
+    for (auto [x, y] : SweepPresses()) {
+        script += "press " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
     return script;
 }
@@ -103,12 +114,8 @@ TEST(DailyPlay, AParWorkedOutAfterTheEndIsRecordedOnceItComesWithoutTheWindowWai
     ASSERT_TRUE(form.FormCreate());
     form.SelectGame(ModeDrom);
     ASSERT_TRUE(form.PlayDaily());
-    for (int sweep = 0; sweep < 12 && form.State().State() != Solved; ++sweep) {
-        for (int r = 8; r >= 0; --r) {
-            for (int c = 0; c < 8; ++c) {
-                form.PlayAreaPress(106 + 32 * c, 39 + 32 * r, LeftButton);
-            }
-        }
+    for (auto [x, y] : SweepPresses()) {
+        form.PlayAreaPress(x, y, LeftButton);
     }
     ASSERT_EQ(form.State().State(), Solved);
     EXPECT_EQ(ReadLevelStatistics(store, "DROM-23").daily.at(0).par, std::nullopt);

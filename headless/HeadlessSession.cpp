@@ -206,20 +206,20 @@ std::string StatisticsJson(const std::vector<std::pair<std::string, LevelStatist
 {
     JsonWriter j;
     j.BeginObject().Key("stats").BeginObject();
-    auto optional = [&](const char* key, std::optional<std::int64_t> value) {
+    auto numberOrNull = [&](const char* key, std::optional<std::int64_t> value) {
         j.Key(key);
         value ? j.Value(*value) : j.Null();
     };
     for (const auto& [level, s] : levels) {
         j.Key(level).BeginObject();
         j.Key("played").Value(s.played).Key("finished").Value(s.finished);
-        optional("best", s.best);
-        optional("average", s.Average());
+        numberOrNull("best", s.best);
+        numberOrNull("average", s.Average());
         j.Key("atpar").Value(s.atPar).Key("streak").Value(s.StreakOn(today)).Key("beststreak").Value(s.bestStreak);
         j.Key("daily").BeginArray();
         for (const DailyResult& r : s.daily) {
             j.BeginObject().Key("day").Value(FormatDay(r.day)).Key("score").Value(std::int64_t(r.score));
-            optional("par", r.par);
+            numberOrNull("par", r.par);
             j.Key("hinted").Value(r.hinted).EndObject();
         }
         j.EndArray().EndObject();

@@ -255,13 +255,9 @@ bool MergeLevelStatistics(LevelStatistics& into, const LevelStatistics& other)
     }
     into.bestStreak = std::max({into.bestStreak, other.bestStreak, into.streak});
     for (const DailyResult& result : other.daily) {
-        DailyResult* stored = nullptr;
-        for (DailyResult& r : into.daily) {
-            if (r.day == result.day) {
-                stored = &r;
-            }
-        }
-        if (stored == nullptr) {
+        auto stored = std::find_if(into.daily.begin(), into.daily.end(),
+                                   [&](const DailyResult& r) { return r.day == result.day; });
+        if (stored == into.daily.end()) {
             into.daily.push_back(result);
         } else if (!stored->par && result.par) {
             stored->par = result.par;

@@ -856,10 +856,14 @@ bool MainForm::LateParsWaiting() const
 
 StatisticsView MainForm::Statistics()
 {
-    const std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    return StatisticsOf(state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul), state_.difficulty);
+}
+
+StatisticsView MainForm::StatisticsOf(std::uint8_t mode, const Difficulty& level)
+{
     settings_.Reload();
-    const LevelStatistics stored = ReadLevelStatistics(settings_, BoardLevelName(mode, state_.difficulty));
-    return MakeStatisticsView(stored, mode, state_.difficulty, Today(), state_.Language);
+    const LevelStatistics stored = ReadLevelStatistics(settings_, BoardLevelName(mode, level));
+    return MakeStatisticsView(stored, mode, level, Today(), state_.Language);
 }
 
 std::vector<std::pair<std::string, LevelStatistics>> MainForm::StoredStatistics()

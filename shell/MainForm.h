@@ -137,6 +137,9 @@ public:
     std::int64_t SecondsToNextDaily();
     // The statistics of the current game at its current level, as the statistics window shows them.
     StatisticsView Statistics();
+    // The same for any game and level; a game's daily results and streak are kept at its daily
+    // boards' level, DailyBoard(mode, day).difficulty.
+    StatisticsView StatisticsOf(std::uint8_t mode, const Difficulty& level);
     // Every level's statistics as stored now, those that hold anything, by level name ("DROM-23").
     std::vector<std::pair<std::string, LevelStatistics>> StoredStatistics();
     // One line that tells the current board's result, to be shared: the game, the daily board's day

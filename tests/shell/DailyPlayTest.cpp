@@ -80,6 +80,10 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
     EXPECT_EQ(daily.daily, (std::vector<DailyResult>{{Day("2026-12-14"), 314, 752, false}}));
     EXPECT_EQ(daily.StreakOn(next.Form().Today()), 1);
     EXPECT_EQ(next.Form().SecondsToNextDaily(), 86400);
+    // The window's view: the game and level the player left, the daily level.
+    const StatisticsView view = next.Form().Statistics();
+    EXPECT_EQ(view.rows.at(0).value, "2");
+    EXPECT_FALSE(view.chart.Empty());
 }
 
 // Holds the par back until the test lets it out, as a slow solve would.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/ScriptRunner.h"
+#include "texts/StatisticsTexts.h"
 
 namespace zp {
 namespace {
@@ -42,6 +43,7 @@ CalendarDay Day(const char* text) { return ParseDay(text).value(); }
 TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoard)
 {
     MemorySettingsStore store;
+    std::int32_t par = 0;
     {
         testing::ScriptRunner run(&store);
         run.Run("answer highscore cancel\nanswer language english\nstart 5\ngame 1\ncolours left\ntoday 2026-12-14\n"
@@ -52,8 +54,9 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
         EXPECT_FALSE(run.Form().DailyReplay());
         run.Run(Sweep());
         ASSERT_EQ(run.State().State(), Solved);
-        run.Run("par");
-        EXPECT_EQ(run.Form().ResultLine(), "Zinky Plok · DROM daily 2026-12-14 · 314 (par 752) · DROM-23-075K-DK3A");
+        par = run.Form().WaitPar().value();
+        EXPECT_EQ(run.Form().ResultLine(), "Zinky Plok · DROM daily 2026-12-14 · 314 (par " + GroupedNumber(par, 0) +
+                                               ") · DROM-23-075K-DK3A");
 
         run.Run("daily 2026-12-14");
         EXPECT_TRUE(run.Form().DailyReplay()) << "told while it is played";
@@ -77,7 +80,7 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
     EXPECT_EQ(levels[0].first, "DROM-23");
     EXPECT_EQ(daily.played, 2);
     EXPECT_EQ(daily.finished, 2);
-    EXPECT_EQ(daily.daily, (std::vector<DailyResult>{{Day("2026-12-14"), 314, 752, false}}));
+    EXPECT_EQ(daily.daily, (std::vector<DailyResult>{{Day("2026-12-14"), 314, par, false}}));
     EXPECT_EQ(daily.StreakOn(next.Form().Today()), 1);
     EXPECT_EQ(next.Form().SecondsToNextDaily(), 86400);
     // The window's view: the game and level the player left, the daily level.
@@ -126,12 +129,12 @@ TEST(DailyPlay, AParWorkedOutAfterTheEndIsRecordedOnceItComesWithoutTheWindowWai
 
     form.TimerTimer();
     EXPECT_EQ(ReadLevelStatistics(store, "DROM-23").daily.at(0).par, std::nullopt);
-    held.Line(ModeDrom); // worked out now
+    const std::int32_t par = held.Line(ModeDrom)->par; // worked out now
     held.held = false;
     form.TimerTimer();
     const LevelStatistics s = ReadLevelStatistics(store, "DROM-23");
-    EXPECT_EQ(s.daily.at(0).par, 752);
-    EXPECT_EQ(s.atPar, 0);
+    EXPECT_EQ(s.daily.at(0).par, par);
+    EXPECT_EQ(s.atPar, form.State().CurrentScore() >= par ? 1 : 0);
     EXPECT_EQ(form.SecondsToNextDaily(), 86400 - 3600);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/DailyBoard.h"
 #include "shell/Frontend.h"
 
 namespace zp {
@@ -45,6 +46,7 @@ class HeadlessFrontend : public Frontend {
 public:
     StandingAnswers answers;
     std::optional<std::uint32_t> randomizeSeed; // what Randomize yields; none: the clock
+    std::optional<std::int64_t> unixTime;       // what UnixTime yields; none: the clock
 
     // What happened since the last dump.
     std::vector<int> effects;
@@ -61,6 +63,7 @@ public:
     RecordingMidiPlayer music;
 
     std::uint32_t TimeOfDaySeed() override;
+    std::int64_t UnixTime() override { return unixTime ? *unixTime : SystemUnixTime(); }
     void Present() override {}
     void Sleep(int ms) override { delayMs += ms; }
     void PlayEffect(int n, bool soundOn) override;

@@ -186,6 +186,47 @@ std::string HintJson(const std::optional<HintMove>& move)
     return j.EndObject().Text();
 }
 
+// {"today": DAY, "daily": DAY or null, "replay": B, "next": SECONDS}: the clock's day, the daily
+// board on screen and when the next daily boards come.
+std::string TodayJson(MainForm& form)
+{
+    JsonWriter j;
+    j.BeginObject().Key("today").Value(FormatDay(form.Today())).Key("daily");
+    if (std::optional<CalendarDay> day = form.DailyOnBoard()) {
+        j.Value(FormatDay(*day));
+    } else {
+        j.Null();
+    }
+    j.Key("replay").Value(form.DailyReplay()).Key("next").Value(form.SecondsToNextDaily());
+    return j.EndObject().Text();
+}
+
+// {"stats": {LEVEL: {...}, ...}}: every level with anything stored, its streak as on `today`.
+std::string StatisticsJson(const std::vector<std::pair<std::string, LevelStatistics>>& levels, CalendarDay today)
+{
+    JsonWriter j;
+    j.BeginObject().Key("stats").BeginObject();
+    auto numberOrNull = [&](const char* key, std::optional<std::int64_t> value) {
+        j.Key(key);
+        value ? j.Value(*value) : j.Null();
+    };
+    for (const auto& [level, s] : levels) {
+        j.Key(level).BeginObject();
+        j.Key("played").Value(s.played).Key("finished").Value(s.finished);
+        numberOrNull("best", s.best);
+        numberOrNull("average", s.Average());
+        j.Key("atpar").Value(s.atPar).Key("streak").Value(s.StreakOn(today)).Key("beststreak").Value(s.bestStreak);
+        j.Key("daily").BeginArray();
+        for (const DailyResult& r : s.daily) {
+            j.BeginObject().Key("day").Value(FormatDay(r.day)).Key("score").Value(std::int64_t(r.score));
+            numberOrNull("par", r.par);
+            j.Key("hinted").Value(r.hinted).EndObject();
+        }
+        j.EndArray().EndObject();
+    }
+    return j.EndObject().EndObject().Text();
+}
+
 } // namespace
 
 std::optional<std::string> HeadlessSession::Run(std::string_view line, std::string& out)
@@ -290,6 +331,20 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         out += JsonWriter().BeginObject().Key("code").Value(form_.CurrentBoardCode()).EndObject().Text() + '\n';
     } else if (command == "play" && words.size() == 2) {
         form_.PlayBoardCode(words[1]);
+    } else if (command == "today" && words.size() == 2 && ParseDay(words[1])) {
+        frontend_.unixTime = ParseDay(words[1])->number * 86400;
+    } else if (command == "today" && words.size() == 1) {
+        out += TodayJson(form_) + '\n';
+    } else if (command == "daily" && words.size() <= 2 && (words.size() == 1 || ParseDay(words[1]))) {
+        if (words.size() == 1) {
+            form_.PlayDaily();
+        } else {
+            form_.PlayDailyOf(*ParseDay(words[1]));
+        }
+    } else if (command == "stats" && words.size() == 1) {
+        out += StatisticsJson(form_.StoredStatistics(), form_.Today()) + '\n';
+    } else if (command == "result" && words.size() == 1) {
+        out += JsonWriter().BeginObject().Key("result").Value(form_.ResultLine()).EndObject().Text() + '\n';
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

@@ -2,6 +2,7 @@
 #include "scores/HighscoreTable.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 
 #include "scores/Cp1252.h"
@@ -84,6 +85,28 @@ std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre)
 }
 
 std::string HighscoreValueName(const std::string& key, int row) { return key + char('0' + row); }
+
+std::string HighscoreKeyOf(std::uint8_t mode, const Difficulty& d)
+{
+    char key[16];
+    switch (mode) {
+    case ModeKavul:
+        std::snprintf(key, sizeof key, "t%02d", d.tmode);
+        break;
+    case ModeDrom:
+        std::snprintf(key, sizeof key, "g%02d", d.gmode * 4 + d.gcmode);
+        break;
+    case ModeQuarn:
+        std::snprintf(key, sizeof key, "i%02d", d.imode);
+        break;
+    case ModeLopra:
+        std::snprintf(key, sizeof key, "s%02d", d.smode);
+        break;
+    default:
+        return {};
+    }
+    return key;
+}
 
 std::vector<std::string> AllHighscoreKeys()
 {

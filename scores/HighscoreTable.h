@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SettingsStore.h"
+#include "core/ShellState.h"
 #include "scores/Chiffre.h"
 #include "scores/HighscoreView.h"
 
@@ -41,6 +42,9 @@ std::string StoredRowText(const HighscoreRow& row, const TChiffre& chiffre);
 
 // The value name of row 0..4 of a table: the table key and the row's digit ("t021").
 std::string HighscoreValueName(const std::string& key, int row);
+
+// The key of the table of game `mode` at `difficulty` (Makehighstring); empty for no game.
+std::string HighscoreKeyOf(std::uint8_t mode, const Difficulty& difficulty);
 
 // Every table key there is: t01..t03, g06..g21, i04..i07, s04..s08.
 std::vector<std::string> AllHighscoreKeys();

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The high-score table under fire, with the real headless driver:
+# The high-score table and the statistics under fire, with the real headless driver:
 #   kills: a DROM result entering a full table, the program killed (SIGKILL, by strace's fault
 #          injection) at every call of every file operation of its run in turn, and each such
 #          call failing with a full disk in turn; afterwards the table is the whole old one or the
-#          whole new one, and at most one new file is left. Each round goes through every point
-#          once more.
+#          whole new one, so are the game's statistics, and at most one new file is left. Each
+#          round goes through every point once more.
 #   quiet faults: a write that takes nothing and reports no error fails the store (the table
 #          stays the old one) instead of spinning for ever; a folder that cannot be listed after
 #          a store (the tidy-up of old leftovers) never ends the program.
 #   pairs: two copies finishing their games and storing their results at the same moment, while
-#          the lock file is deleted over and over; afterwards both results are in the table.
+#          the lock file is deleted over and over; afterwards both results are in the table and
+#          both boards in the statistics.
 # Usage: store-soak.sh [KILL_ROUNDS] [PAIRS] [BUILD_DIR]    (default 1 round, 20 pairs)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -46,6 +47,12 @@ table() { # FILE
   sed -n '/^\[highscore\]/,/^\[/p' "$1" | grep -E '^(player|g11[0-4])=' | sort || true
 }
 
+# The statistics of the game's level, one value a line. Whether a board reached its par is left
+# out: it is stored when the par is known, which may be in a transaction of its own.
+statistics() { # FILE
+  sed -n '/^\[statistics\]/,/^\[/p' "$1" | grep -E '^DROM-23\.' | grep -v '^DROM-23\.atpar=' | sort || true
+}
+
 # Plays SEED as NAME on FILE; true when the result entered the table.
 entered() { # SEED NAME FILE
   game "$1" "$2" | "$driver" --settings "$3" >/dev/null
@@ -65,6 +72,9 @@ until cp "$full" "$new" && entered $seed NEW "$new"; do seed=$((seed + 1)); done
 old_table=$(table "$full")
 new_table=$(table "$new")
 [ "$old_table" != "$new_table" ] || fail "the new result changed nothing"
+old_statistics=$(statistics "$full")
+new_statistics=$(statistics "$new")
+[ "$old_statistics" != "$new_statistics" ] || fail "the new result changed no statistics"
 game $seed NEW >"$work/script"
 
 # Every call of every file operation of the run, counted once.
@@ -89,6 +99,11 @@ for ((round = 1; round <= rounds; round++)); do
           fail "$fault at $call #$n: the table is neither the old nor the new one:
 $now"
         fi
+        now=$(statistics "$dir/V1.ini")
+        if [ "$now" != "$old_statistics" ] && [ "$now" != "$new_statistics" ]; then
+          fail "$fault at $call #$n: the statistics are neither the old nor the new ones:
+$now"
+        fi
         leftovers=$(find "$dir" -name '.V1.ini.*' | wc -l)
         [ "$leftovers" -le 1 ] || fail "$fault at $call #$n: $leftovers new files left behind"
         if [ $fault = signal=SIGKILL ]; then kills=$((kills + 1)); else faults=$((faults + 1)); fi
@@ -105,6 +120,7 @@ timeout 60 strace -f -o /dev/null -P "$dir/.V1.ini.new" -e trace=write -e inject
   "$driver" --settings "$dir/V1.ini" <"$work/script" >/dev/null 2>&1 || status=$?
 [ $status = 0 ] || fail "a write that takes nothing: the program ended with status $status"
 [ "$(table "$dir/V1.ini")" = "$old_table" ] || fail "a write that takes nothing changed the table"
+[ "$(statistics "$dir/V1.ini")" = "$old_statistics" ] || fail "a write that takes nothing changed the statistics"
 rm -rf "$dir" && mkdir "$dir" && cp "$full" "$dir/V1.ini"
 status=0
 # The first listing of the folder reads its entries, the second fails.
@@ -112,6 +128,7 @@ timeout 60 strace -f -o /dev/null -P "$dir" -e trace=getdents64 -e inject=getden
   "$driver" --settings "$dir/V1.ini" <"$work/script" >/dev/null 2>&1 || status=$?
 [ $status = 0 ] || fail "a folder that cannot be listed: the program ended with status $status"
 [ "$(table "$dir/V1.ini")" = "$new_table" ] || fail "a folder that cannot be listed lost the new result"
+[ "$(statistics "$dir/V1.ini")" = "$new_statistics" ] || fail "a folder that cannot be listed lost the new statistics"
 
 # Two copies at once, on a table with room for both, while something keeps deleting the lock file.
 for ((pair = 1; pair <= pairs; pair++)); do
@@ -129,6 +146,10 @@ for ((pair = 1; pair <= pairs; pair++)); do
   kill $deleter && wait $deleter 2>/dev/null || true
   deleter=
   rows=$(table "$file")
+  for value in played finished; do
+    statistics "$file" | grep -qx "DROM-23.$value=2" || fail "pair $pair lost a board from the statistics:
+$(statistics "$file")"
+  done
   for name in FIRST SECOND; do
     # The rows are scrambled: read them back through the driver's own table.
     printf 'answer language english\nstart 1\ngame 1\nhighscores\ndump\n' |
@@ -138,4 +159,4 @@ $rows"
 done
 
 echo "store-soak: $kills kills and $faults full disks at every file operation, 2 quiet faults, $pairs pairs at once" \
-  "with the lock file deleted throughout, 0 rows lost"
+  "with the lock file deleted throughout, 0 rows and 0 statistics lost"

@@ -110,14 +110,42 @@ std::vector<std::string_view> Groups(std::string_view text)
 
 } // namespace
 
-std::string EncodeBoardCode(const BoardCode& code)
+std::string BoardLevelName(std::uint8_t mode, const Difficulty& difficulty)
 {
-    const GameCodeForm& game = kGames[code.mode];
+    const GameCodeForm& game = kGames[mode];
     std::string text(game.name);
     text += '-';
     for (int i = 0; i < game.settingCount; ++i) {
-        text += char('0' + code.difficulty.*game.settings[i].value);
+        text += char('0' + difficulty.*game.settings[i].value);
     }
+    return text;
+}
+
+std::vector<std::string> AllBoardLevelNames()
+{
+    std::vector<std::string> names;
+    for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
+        const GameCodeForm& game = kGames[mode];
+        const LevelSetting& first = game.settings[0];
+        const LevelSetting& second = game.settings[1];
+        const bool two = game.settingCount == 2;
+        for (std::int32_t a = first.low; a <= first.high; ++a) {
+            for (std::int32_t b = two ? second.low : 0; b <= (two ? second.high : 0); ++b) {
+                Difficulty difficulty;
+                difficulty.*first.value = a;
+                if (two) {
+                    difficulty.*second.value = b;
+                }
+                names.push_back(BoardLevelName(mode, difficulty));
+            }
+        }
+    }
+    return names;
+}
+
+std::string EncodeBoardCode(const BoardCode& code)
+{
+    std::string text = BoardLevelName(code.mode, code.difficulty);
     std::vector<std::uint8_t> symbols = CheckedSymbols(code);
     symbols.push_back(CheckSymbol(symbols));
     const std::size_t seedAt = symbols.size() - kSeedSymbols - 1;

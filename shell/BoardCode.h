@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ShellState.h"
 
@@ -27,6 +28,12 @@ std::string EncodeBoardCode(const BoardCode& code);
 // Any case, and the look-alikes O for 0 and I or L for 1; blanks around it are ignored. Nothing
 // for text that is not a code of this form with every value in range and the check right.
 std::optional<BoardCode> DecodeBoardCode(std::string_view text);
+
+// The game and its level digits as the code writes them ("DROM-23"): the name of a level whose
+// boards share their statistics.
+std::string BoardLevelName(std::uint8_t mode, const Difficulty& difficulty);
+// Every level of every game, in game-mode order.
+std::vector<std::string> AllBoardLevelNames();
 
 // Copies the settings of the code's game into `into`, leaving the other games' settings alone.
 void ApplyBoardDifficulty(const BoardCode& code, Difficulty& into);

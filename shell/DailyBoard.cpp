@@ -2,6 +2,7 @@
 // and the daily seed.
 #include "shell/DailyBoard.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace zp {
@@ -53,6 +54,12 @@ std::uint64_t Mix(std::uint64_t x)
 }
 
 } // namespace
+
+std::int64_t SystemUnixTime()
+{
+    // The system clock counts from 1970-01-01 UTC without leap seconds, as day numbers do.
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 CalendarDay DayOfUnixTime(std::int64_t unixSeconds)
 {

@@ -18,6 +18,9 @@ struct CalendarDay {
     friend auto operator<=>(CalendarDay, CalendarDay) = default;
 };
 
+// The system clock's UTC time in seconds since 1970-01-01, for the windows' Frontend::UnixTime.
+std::int64_t SystemUnixTime();
+
 // The UTC day that holds `unixSeconds`.
 CalendarDay DayOfUnixTime(std::int64_t unixSeconds);
 // Seconds from `unixSeconds` until the next UTC midnight, when the next daily boards come.

@@ -20,6 +20,9 @@ public:
     // The seed that Randomize takes: the UTC time of day in milliseconds.
     virtual std::uint32_t TimeOfDaySeed() = 0;
 
+    // The current UTC time in seconds since 1970-01-01: which day's daily board is today's.
+    virtual std::int64_t UnixTime() = 0;
+
     // Shows the play area, score and time bar as drawn so far, at once (for Delay).
     virtual void Present() = 0;
     // Waits without handling any event.

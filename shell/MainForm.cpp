@@ -2,7 +2,6 @@
 #include "shell/MainForm.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "texts/DialogTexts.h"
 #include "texts/Messages.h"
 #include "texts/ParTexts.h"
+#include "texts/StatisticsTexts.h"
 
 namespace zp {
 namespace {
@@ -235,6 +235,7 @@ void MainForm::MixBtnMouseDown(int button)
         return;
     }
     EndFlash();
+    CountBoard(false);
     if (button == RightButton) {
         state_.generator.SetSeed(state_.BoardSeed[state_.GameMode]);
     }
@@ -274,10 +275,16 @@ bool MainForm::PlayBoardCode(std::string_view text)
     if (state_.GameMode != code->mode) {
         return false; // its picture could not be read: told, and the game on screen stays
     }
-    ApplyBoardDifficulty(*code, state_.difficulty);
-    state_.generator.SetSeed(code->seed);
-    DealCurrentBoard();
+    DealCode(*code);
     return true;
+}
+
+void MainForm::DealCode(const BoardCode& code)
+{
+    CountBoard(false); // at the level it was played
+    ApplyBoardDifficulty(code, state_.difficulty);
+    state_.generator.SetSeed(code.seed);
+    DealCurrentBoard();
 }
 
 void MainForm::SizeBtnMouseDown(int button)
@@ -287,6 +294,7 @@ void MainForm::SizeBtnMouseDown(int button)
         return;
     }
     EndFlash();
+    CountBoard(false);
     game->Size(button);
     state_.State() = Ready;
     state_.CurrentScore() = 0;
@@ -300,6 +308,7 @@ void MainForm::dromshapeMouseDown(int button)
         return;
     }
     EndFlash();
+    CountBoard(false);
     if (state_.GameMode == ModeDrom) {
         drom_.DromColours(button);
     }
@@ -333,6 +342,9 @@ void MainForm::TimerTimer()
     if (parAwaited_) {
         ShowParIfReady();
     }
+    for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
+        SettleLatePar(mode, false);
+    }
     if (askedHint_) {
         PursueHint(false);
     }
@@ -350,7 +362,7 @@ void MainForm::TimerTimer()
 bool MainForm::TickOnlyCounts() const
 {
     return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn) &&
-           flashTicks_ == 0 && !parAwaited_ && !askedHint_;
+           flashTicks_ == 0 && !parAwaited_ && !askedHint_ && !LateParsWaiting();
 }
 
 void MainForm::PassCountingTicks(std::int64_t ticks)
@@ -380,6 +392,8 @@ void MainForm::FormKeyDown(std::uint16_t key)
 void MainForm::BoardDealt()
 {
     std::uint8_t mode = state_.GameMode;
+    SettleLatePar(mode, true);
+    daily_[mode].reset();
     par_->Deal(Games(), state_, mode);
     hinted_[mode] = false;
     hintCursor_[mode] = 0;
@@ -484,6 +498,7 @@ std::optional<std::int32_t> MainForm::WaitPar()
         return std::nullopt;
     }
     std::int32_t par = line->par;
+    SettleLatePar(state_.GameMode, false);
     ShowParIfReady();
     return par;
 }
@@ -507,25 +522,9 @@ void MainForm::SetTimer(bool running)
 
 void MainForm::Makehighstring()
 {
-    const Difficulty& d = state_.difficulty;
-    char key[16];
-    switch (state_.GameMode) {
-    case ModeKavul:
-        std::snprintf(key, sizeof key, "t%02d", d.tmode);
-        break;
-    case ModeDrom:
-        std::snprintf(key, sizeof key, "g%02d", d.gmode * 4 + d.gcmode);
-        break;
-    case ModeQuarn:
-        std::snprintf(key, sizeof key, "i%02d", d.imode);
-        break;
-    case ModeLopra:
-        std::snprintf(key, sizeof key, "s%02d", d.smode);
-        break;
-    default:
-        return;
+    if (std::string key = HighscoreKeyOf(state_.GameMode, state_.difficulty); !key.empty()) {
+        highscoreKey_ = key;
     }
-    highscoreKey_ = key;
 }
 
 void MainForm::ShowHighscores(std::int32_t value)
@@ -683,6 +682,9 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
+    for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
+        SettleLatePar(mode, false);
+    }
     // A store found unreadable at start-up was told then, and is left alone.
     if (!SaveSettings() && !settings_.Problem()) {
         // Said once; the program ends all the same.
@@ -745,7 +747,11 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
         return;
     }
     SetTimer(false);
+    const bool countedBefore = state_.State() == NoMoves;
     state_.State() = endState;
+    if (!countedBefore) {
+        CountBoard(true);
+    }
     PlayEffect(effect);
     state_.TimeCount = 0;
     frontend_.ShowMessageDialog(dialog, state_.Language);
@@ -763,5 +769,132 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
 void MainForm::PuzzleSolved() { EndOfGame(Solved, 17, MessageDialog::Done); }
 
 void MainForm::NoMoreMoves() { EndOfGame(NoMoves, 18, MessageDialog::NoMove); }
+
+// Daily boards, statistics and the result line.
+
+bool MainForm::PlayDaily() { return PlayDailyOf(Today()); }
+
+bool MainForm::PlayDailyOf(CalendarDay day)
+{
+    const std::uint8_t mode = state_.GameMode;
+    if (CurrentGame() == nullptr || !ConfirmGiveUp(mode)) {
+        return false;
+    }
+    EndFlash();
+    DealCode(DailyBoard(mode, day));
+    // Told before it is played; the store has the last word when it ends (another copy may finish
+    // the same day's board meanwhile).
+    const LevelStatistics stored = ReadLevelStatistics(settings_, BoardLevelName(mode, state_.difficulty));
+    daily_[mode] = DailyOnScreen{day, stored.DailyOf(day) != nullptr};
+    return true;
+}
+
+std::optional<CalendarDay> MainForm::DailyOnBoard() const
+{
+    if (state_.GameMode >= kGameCount || !daily_[state_.GameMode]) {
+        return std::nullopt;
+    }
+    return daily_[state_.GameMode]->day;
+}
+
+bool MainForm::DailyReplay() const
+{
+    return state_.GameMode < kGameCount && daily_[state_.GameMode] && daily_[state_.GameMode]->replay;
+}
+
+CalendarDay MainForm::Today() { return DayOfUnixTime(frontend_.UnixTime()); }
+
+std::int64_t MainForm::SecondsToNextDaily() { return SecondsToNextDay(frontend_.UnixTime()); }
+
+void MainForm::CountBoard(bool finished)
+{
+    const std::uint8_t mode = state_.GameMode;
+    if (mode >= kGameCount || (!finished && state_.State() != Playing)) {
+        return;
+    }
+    BoardOutcome outcome;
+    outcome.level = BoardLevelName(mode, state_.difficulty);
+    outcome.finished = finished;
+    outcome.score = state_.CurrentScore();
+    outcome.hinted = Hinted();
+    if (finished && daily_[mode]) {
+        outcome.daily = daily_[mode]->day;
+    }
+    const bool parKnown = par_->Ready(mode);
+    if (finished && parKnown) {
+        outcome.par = par_->Line(mode)->par;
+    }
+    const RecordedOutcome recorded = RecordBoardOutcome(settings_, outcome);
+    if (outcome.daily && !recorded.dailyCounted) {
+        daily_[mode]->replay = true;
+    }
+    // A par still being worked out is set once it comes, where it changes anything.
+    const std::optional<CalendarDay> countedDay = recorded.dailyCounted ? outcome.daily : std::nullopt;
+    if (finished && recorded.stored && !parKnown && (!outcome.hinted || countedDay)) {
+        lateParFor_[mode] = LatePar{outcome.level, outcome.score, outcome.hinted, countedDay};
+    }
+}
+
+void MainForm::SettleLatePar(std::uint8_t mode, bool drop)
+{
+    if (!lateParFor_[mode]) {
+        return;
+    }
+    if (par_->Ready(mode)) {
+        const LatePar& late = *lateParFor_[mode];
+        RecordLatePar(settings_, late.level, late.score, late.hinted, par_->Line(mode)->par, late.daily);
+    } else if (!drop) {
+        return;
+    }
+    lateParFor_[mode].reset();
+}
+
+bool MainForm::LateParsWaiting() const
+{
+    return std::any_of(lateParFor_.begin(), lateParFor_.end(), [](const auto& late) { return late.has_value(); });
+}
+
+StatisticsView MainForm::Statistics()
+{
+    return StatisticsOf(state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul), state_.difficulty);
+}
+
+StatisticsView MainForm::StatisticsOf(std::uint8_t mode, const Difficulty& level)
+{
+    settings_.Reload();
+    const LevelStatistics stored = ReadLevelStatistics(settings_, BoardLevelName(mode, level));
+    return MakeStatisticsView(stored, mode, level, Today(), state_.Language);
+}
+
+std::vector<std::pair<std::string, LevelStatistics>> MainForm::StoredStatistics()
+{
+    settings_.Reload();
+    std::vector<std::pair<std::string, LevelStatistics>> levels;
+    for (const std::string& level : AllBoardLevelNames()) {
+        LevelStatistics stored = ReadLevelStatistics(settings_, level);
+        if (!stored.Empty()) {
+            levels.emplace_back(level, std::move(stored));
+        }
+    }
+    return levels;
+}
+
+std::string MainForm::ResultLine()
+{
+    const std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    std::string board = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
+    const std::size_t lineBreak = board.find('\n');
+    if (daily_[mode]) {
+        board = DailyBoardName(board.substr(0, lineBreak), FormatDay(daily_[mode]->day), state_.Language);
+    } else if (lineBreak != std::string::npos) {
+        board[lineBreak] = ' ';
+    }
+    const bool ended = state_.GameState[mode] == Solved || state_.GameState[mode] == NoMoves;
+    std::optional<std::int32_t> par;
+    if (ended && par_->Ready(mode)) {
+        par = par_->Line(mode)->par;
+    }
+    return ResultLineText(board, state_.Score[mode], par, CurrentBoardCode(), state_.Language);
+}
 
 } // namespace zp

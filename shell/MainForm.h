@@ -24,11 +24,15 @@
 #include "games/quarn/Quarn.h"
 #include "scores/Chiffre.h"
 #include "scores/HighscoreTable.h"
+#include "shell/BoardCode.h"
 #include "shell/BoardSolvers.h"
+#include "shell/DailyBoard.h"
 #include "shell/Frontend.h"
 #include "shell/Music.h"
 #include "shell/ParSource.h"
 #include "shell/Settings.h"
+#include "shell/Statistics.h"
+#include "shell/StatisticsView.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -117,6 +121,31 @@ public:
     // games, their boards and difficulties stay as this copy plays them.
     void FollowStoredSettings();
 
+    // Daily boards, statistics and the result line.
+    // Deals today's daily board of the current game (the UTC day of the front end's clock) at a new
+    // player's difficulty, asking first whether to give up a board in play. True when dealt.
+    bool PlayDaily();
+    // The same for the daily board of `day`.
+    bool PlayDailyOf(CalendarDay day);
+    // The day whose daily board the current game's board is; none for any other board.
+    std::optional<CalendarDay> DailyOnBoard() const;
+    // The board on screen is a daily board whose day has its result already: finishing it is a
+    // replay and counts for nothing.
+    bool DailyReplay() const;
+    CalendarDay Today();
+    // Seconds until the next daily boards come, at the next UTC midnight.
+    std::int64_t SecondsToNextDaily();
+    // The statistics of the current game at its current level, as the statistics window shows them.
+    StatisticsView Statistics();
+    // The same for any game and level; a game's daily results and streak are kept at its daily
+    // boards' level, DailyBoard(mode, day).difficulty.
+    StatisticsView StatisticsOf(std::uint8_t mode, const Difficulty& level);
+    // Every level's statistics as stored now, those that hold anything, by level name ("DROM-23").
+    std::vector<std::pair<std::string, LevelStatistics>> StoredStatistics();
+    // One line that tells the current board's result, to be shared: the game, the daily board's day
+    // or the level, the score, the par once the board has ended and its par is known, the code.
+    std::string ResultLine();
+
     // Shell services for the games.
     void PlayEffect(int n) override;
     void Delay(int ms) override;
@@ -182,6 +211,15 @@ private:
     // when there is none.
     std::optional<HintMove> PursueHint(bool wait);
     void Flash(const HintMove& move);
+    // The board of `code`'s game, which is the current one, dealt from its code.
+    void DealCode(const BoardCode& code);
+    // The current board leaves the screen: counted as played once its first move was made, and
+    // as finished (with its score, and as the day's result if it is a daily board) when it ended.
+    void CountBoard(bool finished);
+    // Stores the par of game `mode`'s counted board once it is known; with `drop`, forgets it
+    // when it is not known yet (the board is being dealt anew).
+    void SettleLatePar(std::uint8_t mode, bool drop);
+    bool LateParsWaiting() const;
     // The par plate, when the current board has ended and its par is known.
     void ShowParIfReady();
     // Puts the flashing cells back as they were, before anything else draws there.
@@ -231,6 +269,20 @@ private:
     std::optional<AskedHint> askedHint_;
     // An ended board whose par is still being worked out: the timer shows it once known.
     bool parAwaited_ = false;
+    // Which day's daily board each game's board is, if any.
+    struct DailyOnScreen {
+        CalendarDay day;
+        bool replay = false;
+    };
+    std::array<std::optional<DailyOnScreen>, kGameCount> daily_{};
+    // A board counted as finished before its par was known: what the par still has to be set for.
+    struct LatePar {
+        std::string level;
+        std::int32_t score = 0;
+        bool hinted = false;
+        std::optional<CalendarDay> daily; // the day it counted for
+    };
+    std::array<std::optional<LatePar>, kGameCount> lateParFor_{};
     std::vector<PixelRect> flash_;
     int flashTicks_ = 0;
     bool flashInverted_ = false;

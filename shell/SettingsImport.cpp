@@ -6,7 +6,9 @@
 
 #include "scores/HighscoreTable.h"
 #include "settings/IniFormat.h"
+#include "shell/BoardCode.h"
 #include "shell/Settings.h"
+#include "shell/Statistics.h"
 
 namespace zp {
 namespace {
@@ -55,7 +57,7 @@ ImportReport ImportSettingsText(SettingsStore& store, std::string_view text, con
     ImportReport report;
     IniFile file = IniFile::Parse(text);
     report.settingsTaken = file.HasSection(kCommonSection);
-    report.ours = report.settingsTaken || file.HasSection(kHighscoreSection);
+    report.ours = report.settingsTaken || file.HasSection(kHighscoreSection) || file.HasSection(kStatisticsSection);
     if (!report.ours) {
         return report;
     }
@@ -72,6 +74,16 @@ ImportReport ImportSettingsText(SettingsStore& store, std::string_view text, con
                 if (EnterResult(edit, key, -row.score, row.name, chiffre)) {
                     report.rowsAdded++;
                 }
+            }
+        }
+        report.statisticsMerged = 0; // a transaction may run again
+        for (const std::string& level : AllBoardLevelNames()) {
+            const LevelStatistics theirs = ReadLevelStatistics(
+                [&](const std::string& name) { return file.Get(kStatisticsSection, name); }, level);
+            LevelStatistics ours = ReadLevelStatistics(edit, level);
+            if (!theirs.Empty() && MergeLevelStatistics(ours, theirs)) {
+                WriteLevelStatistics(edit, level, ours);
+                report.statisticsMerged++;
             }
         }
     });

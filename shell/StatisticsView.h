@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Bitmap.h"
+#include "core/ShellState.h"
+#include "shell/Statistics.h"
 
 namespace zp {
 
@@ -21,5 +23,9 @@ struct StatisticsView {
     Bitmap chart;              // the last daily results beside the par line; empty when there are none
     std::string chartCaption;  // what the chart shows, also its name for screen readers
 };
+
+// The statistics of game `mode` at `difficulty` as they stand on `today`, in the player's language.
+StatisticsView MakeStatisticsView(const LevelStatistics& statistics, std::uint8_t mode, const Difficulty& difficulty,
+                                  CalendarDay today, std::int32_t language);
 
 } // namespace zp

@@ -42,7 +42,7 @@ std::string ImportRefusedText(std::int32_t language)
                               : "This file holds no Zinky Plok settings; nothing was changed.";
 }
 
-std::string ImportTakenText(std::int32_t language, bool settingsTaken, int rowsAdded,
+std::string ImportTakenText(std::int32_t language, bool settingsTaken, int rowsAdded, int statisticsMerged,
                             const std::vector<std::pair<std::string, int>>& unreadable)
 {
     const bool german = IsGerman(language);
@@ -51,10 +51,18 @@ std::string ImportTakenText(std::int32_t language, bool settingsTaken, int rowsA
         text = settingsTaken ? "Die Einstellungen der Datei wurden übernommen."
                              : "Die Datei enthält keine Einstellungen, deine bleiben, wie sie waren.";
         text += "\nNeue Einträge in der Bestenliste: " + std::to_string(rowsAdded) + ".";
+        if (statisticsMerged > 0) {
+            text += "\nStatistik mit deiner zusammengeführt: " + std::to_string(statisticsMerged) +
+                    (statisticsMerged == 1 ? " Spielstufe." : " Spielstufen.");
+        }
     } else {
         text = settingsTaken ? "The settings of the file were taken."
                              : "The file holds no settings, yours stay as they were.";
         text += "\nHigh-score rows added: " + std::to_string(rowsAdded) + ".";
+        if (statisticsMerged > 0) {
+            text += "\nStatistics joined with yours: " + std::to_string(statisticsMerged) +
+                    (statisticsMerged == 1 ? " game level." : " game levels.");
+        }
     }
     if (!unreadable.empty()) {
         text += german ? "\nNicht lesbar und übergangen: " : "\nUnreadable, left out: ";

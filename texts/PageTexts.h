@@ -23,8 +23,9 @@ const PageTexts& PageTextsFor(std::int32_t language);
 std::string ImportRefusedText(std::int32_t language);
 
 // What an import took: whether the file's settings replaced ours, how many of its high-score rows
-// entered the tables, and which of its rows (table key and row 0..4) could not be read.
-std::string ImportTakenText(std::int32_t language, bool settingsTaken, int rowsAdded,
+// entered the tables, how many levels' statistics it changed, and which of its rows (table key and
+// row 0..4) could not be read.
+std::string ImportTakenText(std::int32_t language, bool settingsTaken, int rowsAdded, int statisticsMerged,
                             const std::vector<std::pair<std::string, int>>& unreadable);
 
 } // namespace zp

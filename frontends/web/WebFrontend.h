@@ -43,6 +43,7 @@ public:
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
+    std::int64_t UnixTime() override { return SystemUnixTime(); }
     void Present() override;
     void Sleep(int ms) override;
     void PlayEffect(int n, bool soundOn) override;

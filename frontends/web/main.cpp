@@ -167,7 +167,8 @@ EMSCRIPTEN_KEEPALIVE int zp_import(const char* text)
         importMessage = zp::SettingsNotSavedText(language, "");
         return -1;
     }
-    importMessage = zp::ImportTakenText(language, report.settingsTaken, report.rowsAdded, report.unreadable);
+    importMessage = zp::ImportTakenText(language, report.settingsTaken, report.rowsAdded, report.statisticsMerged,
+                                          report.unreadable);
     return 1;
 }
 

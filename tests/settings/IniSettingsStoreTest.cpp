@@ -15,6 +15,7 @@
 
 #include "settings/IniFormat.h"
 #include "settings/IniSettingsStore.h"
+#include "shell/Statistics.h"
 
 namespace zp {
 namespace {
@@ -241,6 +242,28 @@ TEST_F(IniSettingsStoreTest, AFileBehindALinkIsWrittenWhereTheLinkPoints)
     ASSERT_TRUE(store.Write("common", "mode", "3"));
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(store.Read("common", "mode"), "3");
+}
+
+TEST_F(IniSettingsStoreTest, StatisticsComeBackAfterARestartInTheirOwnSectionBesideTheTable)
+{
+    PutFile("[common]\nmode=1\n[highscore]\ng110=\"kept as it was\"\n");
+    BoardOutcome daily;
+    daily.level = "DROM-23";
+    daily.finished = true;
+    daily.score = 1420;
+    daily.par = 1500;
+    daily.daily = ParseDay("2026-12-14");
+    {
+        IniSettingsStore store(path);
+        ASSERT_TRUE(RecordBoardOutcome(store, daily).dailyCounted);
+    }
+    IniSettingsStore restarted(path);
+    const LevelStatistics s = ReadLevelStatistics(restarted, "DROM-23");
+    EXPECT_EQ(s.finished, 1);
+    EXPECT_EQ(s.best, 1420);
+    EXPECT_EQ(s.daily, (std::vector<DailyResult>{{*daily.daily, 1420, 1500, false}}));
+    EXPECT_EQ(restarted.Read("highscore", "g110"), "kept as it was");
+    EXPECT_NE(FileText().find("[statistics]\nDROM-23.played=1\n"), std::string::npos) << FileText();
 }
 
 // Sets an environment variable for the scope of a test.

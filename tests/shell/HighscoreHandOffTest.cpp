@@ -121,7 +121,13 @@ TEST(HighscoreHandOff, OnlyAResultThatEarnsARowOpensTheTable)
     for (int i = 0; i < 5; ++i) {
         store.Write(kHighscoreSection, "t02" + std::to_string(i), StoredRowText({"Old", 100}, chiffre));
     }
-    auto before = store.Values();
+    // The table's values only: the boards played are counted in the statistics beside it.
+    auto table = [&] {
+        MemorySettingsStore::ValueMap rows = store.Values();
+        std::erase_if(rows, [](const auto& value) { return value.first.first != kHighscoreSection; });
+        return rows;
+    };
+    auto before = table();
     testing::ScriptRunner run(&store);
     run.Run("start 1");
     EndBoard(run, 100);
@@ -131,7 +137,7 @@ TEST(HighscoreHandOff, OnlyAResultThatEarnsARowOpensTheTable)
     run.Run("answer highscore cancel");
     EndBoard(run, 150);
     EXPECT_EQ(Shown(run, "THighscoreDlg"), 1);
-    EXPECT_EQ(store.Values(), before) << "Cancel stores nothing";
+    EXPECT_EQ(table(), before) << "Cancel stores nothing";
 
     // A score of 0 only shows the table, like the tool button.
     run.Run("answer highscore ok Bob");

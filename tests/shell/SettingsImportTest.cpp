@@ -7,6 +7,7 @@
 #include "scores/HighscoreTable.h"
 #include "settings/IniFormat.h"
 #include "shell/SettingsImport.h"
+#include "shell/Statistics.h"
 
 namespace zp {
 namespace {
@@ -91,6 +92,45 @@ TEST_F(SettingsImportTest, AFileWithFewerDamagedOrNoRowsLosesNoStoredRow)
         using Rows = std::vector<std::pair<std::string, std::int32_t>>;
         EXPECT_EQ(Table("g11"), (Rows{{"Ann", 500}, {"Bea", 300}, {"Cid", 200}, {"Dan", 100}, {"Eve", 50}}));
     }
+}
+
+TEST_F(SettingsImportTest, TheFilesStatisticsJoinTheStoredOnesSoThatNoCountOrDailyResultIsLost)
+{
+    auto day = [](const char* text) { return ParseDay(text).value(); };
+    store.Write(kStatisticsSection, "DROM-23.played", "10");
+    store.Write(kStatisticsSection, "DROM-23.scored", "4");
+    store.Write(kStatisticsSection, "DROM-23.total", "400");
+    store.Write(kStatisticsSection, "DROM-23.best", "150");
+    store.Write(kStatisticsSection, "DROM-23.streak", "2");
+    store.Write(kStatisticsSection, "DROM-23.streakday", "2026-12-10");
+    store.Write(kStatisticsSection, "DROM-23.beststreak", "2");
+    store.Write(kStatisticsSection, "DROM-23.daily", "2026-12-09,100,- 2026-12-10,120,130");
+    // Only statistics: the file is ours all the same. Its names in any case, as the store reads them.
+    const std::string file = "[statistics]\ndrom-23.played=6\nDROM-23.scored=5\nDROM-23.total=300\n"
+                             "DROM-23.best=200\nDROM-23.streak=3\nDROM-23.streakday=2026-12-12\n"
+                             "DROM-23.daily=2026-12-09,900,110 2026-12-12,80,90,hinted\n"
+                             "KAVUL-1.played=3\nKAVUL-1.finished=junk\n";
+    ImportReport report = ImportSettingsText(store, file, chiffre);
+    EXPECT_TRUE(report.ours && report.stored);
+    EXPECT_FALSE(report.settingsTaken);
+    EXPECT_EQ(report.statisticsMerged, 2);
+
+    const LevelStatistics drom = ReadLevelStatistics(store, "DROM-23");
+    EXPECT_EQ(drom.played, 10);
+    EXPECT_EQ(std::pair(drom.scored, drom.total), (std::pair<std::int64_t, std::int64_t>(5, 300)))
+        << "the average's count and sum from one side";
+    EXPECT_EQ(drom.best, 200);
+    EXPECT_EQ(drom.StreakOn(day("2026-12-12")), 3) << "the streak that reaches the later day";
+    EXPECT_EQ(drom.bestStreak, 3);
+    EXPECT_EQ(drom.daily, (std::vector<DailyResult>{{day("2026-12-09"), 100, 110, false},
+                                                     {day("2026-12-10"), 120, 130, false},
+                                                     {day("2026-12-12"), 80, 90, true}}))
+        << "the stored result of a day both hold stays, its par filled in";
+    EXPECT_EQ(ReadLevelStatistics(store, "KAVUL-1").played, 3);
+
+    MemorySettingsStore::ValueMap before = store.Values();
+    EXPECT_EQ(ImportSettingsText(store, file, chiffre).statisticsMerged, 0) << "the same file again";
+    EXPECT_EQ(store.Values(), before);
 }
 
 TEST_F(SettingsImportTest, TextThatIsNotOursTakesNothing)

@@ -29,22 +29,14 @@ std::string Lines(const std::vector<std::string>& log)
 
 TEST(MoveLog, ALogRunAfterItsCodeGivesTheSameBoardScoreAndEndInEveryGame)
 {
-    struct Case {
-        const char* deal; // the smallest board, dealt between two half-second steps
-        bool hint;
-    };
-    const Case cases[kGameCount] = {
-        {"start 5\ntick 3\nsize right\n", false},
-        {"start 5\ngame 1\ntick 3\nsize right\n", false},
-        {"start 5\ngame 2\ntick 3\nsize right\nsize right\n", false},
-        {"start 5\ngame 3\ntick 3\nsize right\n", true},
-    };
+    const bool hinted[kGameCount] = {false, false, false, true};
     for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
         SCOPED_TRACE(int(mode));
         ScriptRunner player;
-        player.Run(std::string("answer highscore cancel\n") + cases[mode].deal);
+        // Dealt between two half-second steps.
+        player.Run("answer highscore cancel\nstart 5\ntick 3\n" + testing::SmallestBoard(mode));
         const std::string code = player.Form().CurrentBoardCode();
-        if (cases[mode].hint) {
+        if (hinted[mode]) {
             player.Run("tick 2\nhint");
         }
         testing::PlayToEndBesideTwin(player, {4, 13, 0, 27, 9, 2}, 1);
@@ -56,10 +48,10 @@ TEST(MoveLog, ALogRunAfterItsCodeGivesTheSameBoardScoreAndEndInEveryGame)
         EXPECT_EQ(finished->code, code);
         EXPECT_EQ(finished->score, player.State().CurrentScore());
         EXPECT_EQ(finished->endState, player.State().State());
-        EXPECT_EQ(finished->hinted, cases[mode].hint);
+        EXPECT_EQ(finished->hinted, hinted[mode]);
         EXPECT_EQ(finished->log, log);
         EXPECT_EQ(std::count(log.begin(), log.end(), "oops"), 1);
-        EXPECT_EQ(std::count(log.begin(), log.end(), "hint"), cases[mode].hint ? 1 : 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "hint"), hinted[mode] ? 1 : 0);
 
         // Another run, whose clock stands elsewhere and whose last board ended with the bar empty.
         ScriptRunner replay;
@@ -69,7 +61,7 @@ TEST(MoveLog, ALogRunAfterItsCodeGivesTheSameBoardScoreAndEndInEveryGame)
         EXPECT_EQ(BoardFingerprint(replay), BoardFingerprint(player));
         EXPECT_EQ(replay.State().CurrentScore(), player.State().CurrentScore());
         EXPECT_EQ(replay.State().State(), player.State().State());
-        EXPECT_EQ(replay.Form().Hinted(), cases[mode].hint);
+        EXPECT_EQ(replay.Form().Hinted(), hinted[mode]);
         if (mode != ModeKavul) {
             // The quickness the ticks took off shows in the score.
             std::vector<std::string> untimed;

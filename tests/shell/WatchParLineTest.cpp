@@ -51,17 +51,11 @@ void ExpectSameEnd(const EndSeen& was, ScriptRunner& run)
 
 TEST(WatchParLine, PlaysTheParCountsNothingAndStoppingShowsTheEndAsItWas)
 {
-    const char* const deals[kGameCount] = {
-        "start 5\nsize right\n",
-        "start 5\ngame 1\nsize right\n",
-        "start 5\ngame 2\nsize right\nsize right\n",
-        "start 5\ngame 3\nsize right\n",
-    };
     for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
         SCOPED_TRACE(int(mode));
         ScriptRunner run;
         // A result would enter the table at once, should anything count.
-        run.Run(std::string("answer highscore ok Ann\n") + deals[mode]);
+        run.Run("answer highscore ok Ann\nstart 5\n" + testing::SmallestBoard(mode));
         EXPECT_FALSE(run.Form().WatchParLine()) << "a board in play has nothing to watch";
         testing::PlayToEndBesideTwin(run, {3, 11}, 0);
         ASSERT_TRUE(BoardEnded(run));

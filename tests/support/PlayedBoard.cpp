@@ -6,6 +6,12 @@
 
 namespace zp::testing {
 
+std::string SmallestBoard(std::uint8_t mode)
+{
+    // QUARN's smallest size is two steps down from where it starts.
+    return "game " + std::to_string(mode) + (mode == ModeQuarn ? "\nsize right\nsize right\n" : "\nsize right\n");
+}
+
 std::uint64_t BoardFingerprint(ScriptRunner& run)
 {
     MainForm& f = run.Form();

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/SolvedLine.h"
 #include "tests/support/ScriptRunner.h"
 
 namespace zp::testing {
+
+// The script lines that deal the smallest board of `mode` in a started run, its game chosen.
+std::string SmallestBoard(std::uint8_t mode);
 
 std::uint64_t BoardFingerprint(ScriptRunner& run);
 bool BoardEnded(ScriptRunner& run);

@@ -796,7 +796,9 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
         return;
     }
     if (watch_) {
-        state_.State() = endState; // the watched line has ended: nothing of it counts
+        // The watched line has ended: nothing of it counts, and its end shows the par it made.
+        state_.State() = endState;
+        ShowParIfReady();
         return;
     }
     SetTimer(false);

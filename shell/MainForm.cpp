@@ -197,13 +197,13 @@ void MainForm::boxPaint()
 
 void MainForm::PlayAreaPress(int x, int y, int button)
 {
+    StopWatching();
     if (x < 0 || y < 0 || x >= kPlayWidth || y >= kPlayHeight) {
         return;
     }
     if (rulesZone_.Contains(x, y)) {
         return;
     }
-    StopWatching();
     EndFlash();
     if (DromShapeZone().Contains(x, y)) {
         dromshapeMouseDown(button);

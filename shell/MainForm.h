@@ -160,7 +160,8 @@ public:
     // The current board's log since its deal, one driver line per entry: `play` with the board's
     // code and these lines give the same board, score and end.
     std::vector<std::string> CurrentMoveLog() const;
-    // The last board of game `mode` that ended (solved or no move left) in this run, none before.
+    // The last board of game `mode` that ended (solved or no move left) in this run, none before;
+    // it stands until that game's next board ends.
     const FinishedBoard* LastFinishedBoard(std::uint8_t mode) const;
     // Plays the par line of the current board, which has ended and whose par is known, on the same
     // board dealt again; the timer drives it. Nothing of it counts. False when there is nothing to watch.

@@ -1,3 +1,4 @@
+// A board's move log: its entries, the folded ticks and the bound.
 #include "shell/MoveLog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The par line played out on an ended board's twin, and the ended board put back.
 #include "shell/ParLineWatch.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Playing boards in tests through the shell's own entry points.
 #include "tests/support/PlayedBoard.h"
 
 #include <gtest/gtest.h>

@@ -345,6 +345,18 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         out += StatisticsJson(form_.StoredStatistics(), form_.Today()) + '\n';
     } else if (command == "result" && words.size() == 1) {
         out += JsonWriter().BeginObject().Key("result").Value(form_.ResultLine()).EndObject().Text() + '\n';
+    } else if (command == "log" && words.size() == 1) {
+        JsonWriter j;
+        j.BeginObject().Key("log").BeginArray();
+        for (const std::string& entry : form_.CurrentMoveLog()) {
+            j.Value(entry);
+        }
+        out += j.EndArray().EndObject().Text() + '\n';
+    } else if (command == "watch" && words.size() == 1) {
+        form_.WaitPar(); // a script waits for the par, as a window's player would
+        form_.WatchParLine();
+    } else if (command == "stop" && words.size() == 1) {
+        form_.StopWatching();
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

@@ -34,6 +34,7 @@ bool IsShortcut(std::uint16_t key, bool ctrl)
 
 bool KeyboardPlay::KeyDown(std::uint16_t key, bool ctrl, bool shift)
 {
+    form_.StopWatching(); // a watched par line gives way to any key
     if (IsShortcut(key, ctrl)) {
         if (key == vk::kF2) {
             form_.MixBtnMouseDown(LeftButton);

@@ -9,6 +9,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "core/BmpFile.h"
 #include "core/ToolBarDisplays.h"
+#include "games/quarn/QuarnLayout.h"
 #include "shell/BoardCode.h"
 #include "shell/ParPlate.h"
 #include "shell/Settings.h"
@@ -139,12 +140,17 @@ void MainForm::SelectGame(std::uint8_t mode)
     if (mode == state_.GameMode || mode >= kGameCount) {
         return;
     }
+    StopWatching();
     // Read the new picture first: when it cannot be read, the current game simply stays.
     Bitmap picture;
     EndFlash();
     if (!LoadGamePicture(mode, picture)) {
         frontend_.ShowError(PictureMissingText(state_.Language, kPictureFiles[mode]));
         return;
+    }
+    // The games share one quickness clock: another game's moves change what this board's next move scores.
+    if (MoveLog* log = LogInPlay()) {
+        log->Note(MoveLog::kGameSwitchNote);
     }
     state_.GameMode = mode;
     PlaceZones();
@@ -182,7 +188,7 @@ void MainForm::ChangeMessages()
 void MainForm::boxPaint()
 {
     EndFlash();
-    if (Game* game = CurrentGame()) {
+    if (Game* game = ShownGame()) {
         game->Paint();
     }
     ShowParIfReady();
@@ -191,6 +197,7 @@ void MainForm::boxPaint()
 
 void MainForm::PlayAreaPress(int x, int y, int button)
 {
+    StopWatching();
     if (x < 0 || y < 0 || x >= kPlayWidth || y >= kPlayHeight) {
         return;
     }
@@ -201,6 +208,9 @@ void MainForm::PlayAreaPress(int x, int y, int button)
     if (DromShapeZone().Contains(x, y)) {
         dromshapeMouseDown(button);
         return;
+    }
+    if (MoveLog* log = LogInPlay()) {
+        log->Press(x, y);
     }
     boxMouseDown(x, y);
 }
@@ -214,7 +224,11 @@ void MainForm::boxMouseDown(int x, int y)
 
 void MainForm::OopsBtnClick()
 {
+    StopWatching();
     EndFlash();
+    if (MoveLog* log = LogInPlay()) {
+        log->Oops();
+    }
     if (Game* game = CurrentGame()) {
         game->Undo();
     }
@@ -231,6 +245,7 @@ bool MainForm::ConfirmGiveUp(std::uint8_t mode)
 
 void MainForm::MixBtnMouseDown(int button)
 {
+    StopWatching();
     if (CurrentGame() == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
@@ -261,6 +276,7 @@ std::string MainForm::CurrentBoardCode() const
 
 bool MainForm::PlayBoardCode(std::string_view text)
 {
+    StopWatching();
     std::optional<BoardCode> code = DecodeBoardCode(text);
     if (!code) {
         frontend_.ShowError(BoardCodeRefusedText(state_.Language));
@@ -289,6 +305,7 @@ void MainForm::DealCode(const BoardCode& code)
 
 void MainForm::SizeBtnMouseDown(int button)
 {
+    StopWatching();
     Game* game = CurrentGame();
     if (game == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
@@ -304,6 +321,7 @@ void MainForm::SizeBtnMouseDown(int button)
 
 void MainForm::dromshapeMouseDown(int button)
 {
+    StopWatching();
     if (CurrentGame() == nullptr || !ConfirmGiveUp(state_.GameMode)) {
         return;
     }
@@ -311,6 +329,9 @@ void MainForm::dromshapeMouseDown(int button)
     CountBoard(false);
     if (state_.GameMode == ModeDrom) {
         drom_.DromColours(button);
+    } else {
+        // The same board goes on with its score and state started again, ended or not.
+        moveLogs_[state_.GameMode].Colours();
     }
     state_.State() = Ready;
     state_.CurrentScore() = 0;
@@ -326,6 +347,13 @@ void MainForm::TimerTimer()
         TellMusicFailure();
     } else if (!musicPlayed_ && music_.NeedsUpkeep(state_.MusicOn) && frontend_.MusicPlayer().IsPlaying()) {
         ForgetMusicFailure();
+    }
+    if (watch_) {
+        watch_->Tick(); // nothing else moves or counts while the par line plays
+        return;
+    }
+    if (MoveLog* log = LogInPlay()) {
+        log->Ticks(1);
     }
     if (state_.GameMode == ModeKavul) {
         kavul_.KavulTick();
@@ -362,13 +390,16 @@ void MainForm::TimerTimer()
 bool MainForm::TickOnlyCounts() const
 {
     return state_.GameMode != ModeKavul && state_.TimeCount == 0 && !music_.NeedsUpkeep(state_.MusicOn) &&
-           flashTicks_ == 0 && !parAwaited_ && !askedHint_ && !LateParsWaiting();
+           flashTicks_ == 0 && !parAwaited_ && !askedHint_ && !LateParsWaiting() && !watch_;
 }
 
 void MainForm::PassCountingTicks(std::int64_t ticks)
 {
     if (ticks <= 0) {
         return;
+    }
+    if (MoveLog* log = LogInPlay()) {
+        log->Ticks(ticks);
     }
     // Each half second that went by set the factor back to 1; the time bar stood still.
     if (state_.TickCounter + ticks >= 10) {
@@ -383,8 +414,12 @@ void MainForm::FormKeyDown(std::uint16_t key)
         ShowHint();
         return;
     }
+    StopWatching();
     EndFlash();
     if (state_.GameMode == ModeKavul) {
+        if (MoveLog* log = LogInPlay()) {
+            log->Key(key);
+        }
         kavul_.KavulKeyDown(key);
     }
 }
@@ -397,10 +432,21 @@ void MainForm::BoardDealt()
     par_->Deal(Games(), state_, mode);
     hinted_[mode] = false;
     hintCursor_[mode] = 0;
+    // A board starts at a half-second step with the clock at full quickness, wherever the last
+    // board left it: dealt again from its code, it then scores the same moves the same.
+    state_.TickCounter = 0;
+    state_.TimeFactor = 1.0f;
+    moveLogs_[mode].Clear();
+    if (mode == ModeQuarn) {
+        // The palette's choice outlives a deal: the log opens with it.
+        quarn::Point item = quarn::PaletteMiddle(quarn_.Selected());
+        moveLogs_[mode].Press(item.x, item.y);
+    }
 }
 
 bool MainForm::AskHint()
 {
+    StopWatching();
     EndFlash();
     askedHint_.reset();
     std::uint8_t mode = state_.GameMode;
@@ -470,6 +516,9 @@ std::optional<HintMove> MainForm::PursueHint(bool wait)
 void MainForm::Flash(const HintMove& move)
 {
     askedHint_.reset();
+    if (MoveLog* log = LogInPlay()) {
+        log->Hint();
+    }
     hinted_[state_.GameMode] = true;
     scoreboxPaint();
     flash_ = move.marks;
@@ -673,11 +722,13 @@ void MainForm::ForgetMusicFailure()
 
 bool MainForm::FormCloseQuery()
 {
+    StopWatching();
     return frontend_.ShowMessageDialog(MessageDialog::EndGame, state_.Language) == kResultOk;
 }
 
 void MainForm::FormClose()
 {
+    StopWatching();
     SetTimer(false);
     closed_ = true;
     frontend_.CloseHelp();
@@ -746,9 +797,16 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
     if (state_.State() == Solved) {
         return;
     }
+    if (watch_) {
+        // The watched line has ended: nothing of it counts, and its end shows the par it made.
+        state_.State() = endState;
+        ShowParIfReady();
+        return;
+    }
     SetTimer(false);
     const bool countedBefore = state_.State() == NoMoves;
     state_.State() = endState;
+    KeepFinishedBoard();
     if (!countedBefore) {
         CountBoard(true);
     }
@@ -776,6 +834,7 @@ bool MainForm::PlayDaily() { return PlayDailyOf(Today()); }
 
 bool MainForm::PlayDailyOf(CalendarDay day)
 {
+    StopWatching();
     const std::uint8_t mode = state_.GameMode;
     if (CurrentGame() == nullptr || !ConfirmGiveUp(mode)) {
         return false;

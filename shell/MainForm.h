@@ -28,7 +28,9 @@
 #include "shell/BoardSolvers.h"
 #include "shell/DailyBoard.h"
 #include "shell/Frontend.h"
+#include "shell/MoveLog.h"
 #include "shell/Music.h"
+#include "shell/ParLineWatch.h"
 #include "shell/ParSource.h"
 #include "shell/Settings.h"
 #include "shell/Statistics.h"
@@ -183,6 +185,20 @@ public:
     // The current game, or none for a mode outside 0..3.
     Game* CurrentGame();
 
+    // The move log and watching the par line.
+    // The current board's log since its deal, one driver line per entry: `play` with the board's
+    // code and these lines give the same board, score and end.
+    std::vector<std::string> CurrentMoveLog() const;
+    // The last board of game `mode` that ended (solved or no move left) in this run, none before;
+    // it stands until that game's next board ends.
+    const FinishedBoard* LastFinishedBoard(std::uint8_t mode) const;
+    // Plays the par line of the current board, which has ended and whose par is known, on the same
+    // board dealt again; the timer drives it. Nothing of it counts. False when there is nothing to watch.
+    bool WatchParLine();
+    // The ended board shows again exactly as it was. Every other action calls it first.
+    void StopWatching();
+    bool Watching() const { return watch_ != nullptr; }
+
 private:
     bool LoadGamePicture(std::uint8_t mode, Bitmap& into) const;
     void PlaceZones();
@@ -286,6 +302,17 @@ private:
     std::vector<PixelRect> flash_;
     int flashTicks_ = 0;
     bool flashInverted_ = false;
+
+    // The move log and watching the par line.
+    // The log of the current game's board while it is dealt and not ended; none otherwise.
+    MoveLog* LogInPlay();
+    // The game whose board is on screen: the watched one while a watch runs.
+    Game* ShownGame();
+    // The current board has ended: its log is kept as the game's last finished board.
+    void KeepFinishedBoard();
+    std::array<MoveLog, kGameCount> moveLogs_;
+    std::array<std::optional<FinishedBoard>, kGameCount> finished_;
+    std::unique_ptr<ParLineWatch> watch_;
 };
 
 } // namespace zp

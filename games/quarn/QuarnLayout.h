@@ -40,6 +40,12 @@ constexpr int PaletteRow(int type)
 }
 
 constexpr Point PalettePosition(int type) { return {361 + 50 * PaletteColumn(type), 20 + 55 * PaletteRow(type)}; }
+// Where a press chooses the item, wherever the rules or the keyboard make it.
+constexpr Point PaletteMiddle(int type)
+{
+    Point p = PalettePosition(type);
+    return {p.x + kPaletteItemSize / 2, p.y + kPaletteItemSize / 2};
+}
 
 // Presses from here rightwards belong to the palette.
 constexpr int kPaletteLeft = 358;

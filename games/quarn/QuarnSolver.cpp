@@ -18,10 +18,10 @@ constexpr double kStuck = 6;
 
 int CounterpartOf(int type) { return type % 2 == 1 ? type + 1 : type - 1; }
 
-PlayAreaPoint PaletteMiddle(int type)
+PlayAreaPoint PaletteItemPress(int type)
 {
-    Point p = PalettePosition(type);
-    return {p.x + kPaletteItemSize / 2, p.y + kPaletteItemSize / 2};
+    Point p = PaletteMiddle(type);
+    return {p.x, p.y};
 }
 
 } // namespace
@@ -112,7 +112,7 @@ double QuarnRules::Evaluate(const Position& p) const
 HintMove QuarnRules::Hint(const Position&, const Move& m) const
 {
     HintMove hint;
-    hint.press = PaletteMiddle(m.type);
+    hint.press = PaletteItemPress(m.type);
     Point cell = CellPosition(game_.Side(), m.c, m.r);
     hint.then = PlayAreaPoint{cell.x + kObjectSize / 2, cell.y + kObjectSize / 2};
     Point item = PalettePosition(m.type);

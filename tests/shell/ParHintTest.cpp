@@ -7,61 +7,33 @@
 #include "games/lopra/LopraSolver.h"
 #include "shell/BoardSolvers.h"
 #include "shell/ParPlate.h"
-#include "tests/support/ScriptRunner.h"
+#include "tests/support/PlayedBoard.h"
 
 namespace zp {
 namespace {
 
-// Makes the move as a player would, a KAVUL move ticked to its end.
-void Make(testing::ScriptRunner& run, const HintMove& move)
-{
-    if (move.key) {
-        run.Form().FormKeyDown(*move.key);
-        while (run.Form().kavul().Moving()) {
-            run.Form().TimerTimer();
-        }
-    }
-    if (move.press) {
-        run.Form().PlayAreaPress(move.press->x, move.press->y, LeftButton);
-    }
-    if (move.then) {
-        run.Form().PlayAreaPress(move.then->x, move.then->y, LeftButton);
-    }
-}
+using testing::BoardEnded;
+using testing::BoardFingerprint;
+using testing::MakeMove;
 
-bool Ended(testing::ScriptRunner& run) { return run.State().State() == Solved || run.State().State() == NoMoves; }
-
-std::uint64_t Board(testing::ScriptRunner& run)
-{
-    MainForm& f = run.Form();
-    return CurrentFingerprint({f.kavul(), f.drom(), f.quarn(), f.lopra()}, run.State(), run.State().GameMode);
-}
-
-// The smallest board of each game, dealt fresh, the quickness factor back at 1.
-const char* const kSmallestBoards[kGameCount] = {
-    "start 5\nsize right\ntick 10\n",
-    "start 5\ngame 1\nsize right\ntick 10\n",
-    "start 5\ngame 2\nsize right\nsize right\ntick 10\n",
-    "start 5\ngame 3\nsize right\ntick 10\n",
-};
 
 TEST(ParAndHints, FollowingTheHintsFromAFreshBoardScoresExactlyThePar)
 {
     for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
         SCOPED_TRACE(int(mode));
         testing::ScriptRunner run;
-        run.Run(std::string("answer highscore cancel\n") + kSmallestBoards[mode]);
+        run.Run("answer highscore cancel\nstart 5\n" + testing::SmallestBoard(mode));
         std::optional<std::int32_t> par = run.Form().WaitPar();
         ASSERT_TRUE(par);
         int moves = 0;
         while (std::optional<HintMove> hint = run.Form().WaitHint()) {
-            std::uint64_t before = Board(run);
-            Make(run, *hint);
+            std::uint64_t before = BoardFingerprint(run);
+            MakeMove(run, *hint);
             // A hint is always a move the rules take: the board changes, or the game ends.
-            ASSERT_TRUE(Ended(run) || Board(run) != before) << "hint " << moves;
+            ASSERT_TRUE(BoardEnded(run) || BoardFingerprint(run) != before) << "hint " << moves;
             ASSERT_LT(++moves, 400);
         }
-        EXPECT_TRUE(Ended(run) || mode == ModeKavul);
+        EXPECT_TRUE(BoardEnded(run) || mode == ModeKavul);
         EXPECT_EQ(run.State().CurrentScore(), *par);
     }
 }
@@ -79,17 +51,17 @@ TEST(ParAndHints, AfterAMoveOffTheParLineEveryHintIsStillAMove)
     rules.Moves(here, pushes);
     HintMove other = rules.Hint(here, pushes.back());
     ASSERT_NE(other.press, first->press);
-    Make(run, other);
+    MakeMove(run, other);
     const Lopra& lopra = run.Form().lopra();
     ASSERT_FALSE(lopra.Cells() == here.cells);
     int moves = 0;
     while (std::optional<HintMove> hint = run.Form().WaitHint()) {
         LopraBoard was = lopra.Cells();
-        Make(run, *hint);
-        ASSERT_TRUE(Ended(run) || !(lopra.Cells() == was)) << "hint " << moves;
+        MakeMove(run, *hint);
+        ASSERT_TRUE(BoardEnded(run) || !(lopra.Cells() == was)) << "hint " << moves;
         ASSERT_LT(++moves, 20);
     }
-    EXPECT_TRUE(Ended(run));
+    EXPECT_TRUE(BoardEnded(run));
 }
 
 TEST(ParAndHints, AHintedBoardIsMarkedAndStaysOutOfTheHighScoreTable)
@@ -155,7 +127,7 @@ TEST(ParAndHints, TheParShowsOnceTheBoardHasEndedAndTheFlashGoesAfterASecond)
     EXPECT_EQ(plate(), 0);
 
     while (std::optional<HintMove> hint = run.Form().WaitHint()) {
-        Make(run, *hint);
+        MakeMove(run, *hint);
     }
     EXPECT_GT(plate(), 0);
     EXPECT_TRUE(PlateCanShow("Par 1234567890"));

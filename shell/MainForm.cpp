@@ -878,6 +878,8 @@ void MainForm::CountBoard(bool finished)
     outcome.hinted = Hinted();
     if (finished && daily_[mode]) {
         outcome.daily = daily_[mode]->day;
+        outcome.code = CurrentBoardCode();
+        outcome.log = moveLogs_[mode].Lines();
     }
     const bool parKnown = par_->Ready(mode);
     if (finished && parKnown) {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "shell/DailyBoardLog.h"
+
 namespace zp {
 namespace {
 
@@ -208,6 +210,7 @@ RecordedOutcome RecordBoardOutcome(SettingsStore& store, const BoardOutcome& out
                 s.daily.push_back({*outcome.daily, outcome.score, outcome.par, outcome.hinted});
                 KeepLatest(s.daily);
                 AddToStreak(s, *outcome.daily);
+                WriteDailyBoardLog(edit, outcome.level, {*outcome.daily, outcome.code, outcome.score, outcome.log});
                 recorded.dailyCounted = true;
             }
         }

@@ -62,6 +62,9 @@ struct BoardOutcome {
     bool hinted = false;
     std::optional<std::int32_t> par;
     std::optional<CalendarDay> daily; // the day whose daily board it is
+    // A daily board's code and move log, kept with its day's result when it is the first finish.
+    std::string code;
+    std::vector<std::string> log;
 };
 
 struct RecordedOutcome {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/DailyBoardLog.h"
 #include "tests/support/ScriptRunner.h"
 #include "texts/StatisticsTexts.h"
 
@@ -55,7 +56,7 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
         run.Run(Sweep());
         ASSERT_EQ(run.State().State(), Solved);
         par = run.Form().WaitPar().value();
-        EXPECT_EQ(run.Form().ResultLine(), "Zinky Plok · DROM daily 2026-12-14 · 314 (par " + GroupedNumber(par, 0) +
+        EXPECT_EQ(run.Form().ResultLine(), "Zinky Plok · DROM daily 2026-12-14 · 581 (par " + GroupedNumber(par, 0) +
                                                ") · DROM-23-075K-DK3A");
 
         run.Run("daily 2026-12-14");
@@ -80,7 +81,20 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
     EXPECT_EQ(levels[0].first, "DROM-23");
     EXPECT_EQ(daily.played, 2);
     EXPECT_EQ(daily.finished, 2);
-    EXPECT_EQ(daily.daily, (std::vector<DailyResult>{{Day("2026-12-14"), 314, par, false}}));
+    EXPECT_EQ(daily.daily, (std::vector<DailyResult>{{Day("2026-12-14"), 581, par, false}}));
+    // The first finish's move log is kept with its result; replayed from its code it scores the same.
+    const std::optional<DailyBoardLog> kept = ReadDailyBoardLog(store, "DROM-23");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->day, Day("2026-12-14"));
+    EXPECT_EQ(kept->code, "DROM-23-075K-DK3A");
+    EXPECT_EQ(kept->score, 581);
+    testing::ScriptRunner replay;
+    replay.Run("answer highscore cancel\nstart 9\nplay " + kept->code);
+    for (const std::string& line : kept->log) {
+        replay.Run(line);
+    }
+    EXPECT_EQ(replay.State().Score[ModeDrom], 581);
+    EXPECT_EQ(replay.State().GameState[ModeDrom], Solved);
     EXPECT_EQ(daily.StreakOn(next.Form().Today()), 1);
     EXPECT_EQ(next.Form().SecondsToNextDaily(), 86400);
     // The window's view: the game and level the player left, the daily level.

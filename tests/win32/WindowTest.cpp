@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "frontends/win32/MainWindow.h"
@@ -244,7 +245,7 @@ TEST(Window, TheHighscoreDialogNamesItsTableAndItsFieldRefusesWhatTheTableCannot
     view.key = "g11";
     view.rows[0] = {"Mr. Brain", 120};
     view.namingRow = 0;
-    view.proposedName = "Mr. Brain";
+    view.proposedName = std::make_shared<const std::string>("Mr. Brain");
 
     bool played = false;
     g_inDialog = [&](HWND dialog) {

@@ -210,11 +210,13 @@ RecordedOutcome RecordBoardOutcome(SettingsStore& store, const BoardOutcome& out
                 s.daily.push_back({*outcome.daily, outcome.score, outcome.par, outcome.hinted});
                 KeepLatest(s.daily);
                 AddToStreak(s, *outcome.daily);
-                WriteDailyBoardLog(edit, outcome.level, {*outcome.daily, outcome.code, outcome.score, outcome.log});
                 recorded.dailyCounted = true;
             }
         }
         WriteLevelStatistics(edit, outcome.level, s);
+        if (recorded.dailyCounted && !outcome.code.empty()) {
+            WriteDailyBoardLog(edit, outcome.level, {*outcome.daily, outcome.code, outcome.score, outcome.log});
+        }
     });
     recorded.dailyCounted = recorded.dailyCounted && recorded.stored;
     return recorded;

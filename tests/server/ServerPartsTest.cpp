@@ -1,0 +1,74 @@
+// The parts of the server that need no socket: the rate limiter's buckets, the percentage, the
+// command line.
+#include <gtest/gtest.h>
+
+#include "server/RateLimiter.h"
+#include "server/ResultStore.h"
+#include "server/ServerOptions.h"
+
+namespace zp::server {
+namespace {
+
+TEST(RateLimiter, ABucketEmptiesAndFillsAgainOverAMinuteAndEachCallerHasItsOwn)
+{
+    RateLimiter limiter(2);
+    const auto t0 = RateLimiter::Clock::time_point{};
+    EXPECT_TRUE(limiter.Allow("a", t0));
+    EXPECT_TRUE(limiter.Allow("a", t0));
+    EXPECT_FALSE(limiter.Allow("a", t0));
+    EXPECT_TRUE(limiter.Allow("b", t0));
+    EXPECT_FALSE(limiter.Allow("a", t0 + std::chrono::seconds(29))); // half a minute gives one token
+    EXPECT_TRUE(limiter.Allow("a", t0 + std::chrono::seconds(31)));
+    EXPECT_FALSE(limiter.Allow("a", t0 + std::chrono::seconds(31)));
+}
+
+TEST(RateLimiter, WhenEveryTrackedCallerIsBusyNewcomersWaitUntilABucketIsFull)
+{
+    RateLimiter limiter(1, 2);
+    const auto t0 = RateLimiter::Clock::time_point{};
+    EXPECT_TRUE(limiter.Allow("a", t0));
+    EXPECT_TRUE(limiter.Allow("b", t0));
+    EXPECT_FALSE(limiter.Allow("c", t0));
+    EXPECT_TRUE(limiter.Allow("c", t0 + std::chrono::minutes(1)));
+}
+
+TEST(BetterThan, IsThePercentageOfTheOthersWithALowerScoreRoundedDown)
+{
+    struct Case {
+        Standing standing;
+        int percent;
+    } cases[] = {
+        {{1, 1, 0}, 0}, {{1, 2, 1}, 100}, {{2, 2, 0}, 0}, {{2, 4, 1}, 33}, {{1, 4, 2}, 66}, {{1, 1001, 999}, 99},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BetterThanPercent(c.standing), c.percent) << c.standing.of << " " << c.standing.lower;
+    }
+}
+
+TEST(ServerOptions, TheCommandLineIsReadOrRefusedWithAReason)
+{
+    auto ok = ParseServerOptions({"--listen", "[::1]:9000", "--db", "sqlite:/tmp/x.db", "--cors-origin", "https://a",
+                                  "--cors-origin", "https://b", "--threads", "8", "--today", "2026-03-14"});
+    ASSERT_TRUE(std::holds_alternative<ServerOptions>(ok)) << std::get<std::string>(ok);
+    const ServerOptions& o = std::get<ServerOptions>(ok);
+    EXPECT_EQ(o.host, "::1");
+    EXPECT_EQ(o.port, 9000);
+    EXPECT_EQ(o.board.corsOrigins, (std::vector<std::string>{"https://a", "https://b"}));
+    EXPECT_EQ(o.board.threads, 8);
+    EXPECT_EQ(o.today, ParseDay("2026-03-14"));
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {},
+             {"--db"},
+             {"--db", "sqlite:x", "--listen", "8080"},
+             {"--db", "sqlite:x", "--listen", "h:70000"},
+             {"--db", "sqlite:x", "--threads", "0"},
+             {"--db", "sqlite:x", "--today", "14.03.2026"},
+             {"--db", "sqlite:x", "--verbose", "1"},
+         }) {
+        EXPECT_TRUE(std::holds_alternative<std::string>(ParseServerOptions(bad))) << ::testing::PrintToString(bad);
+    }
+    EXPECT_THROW(OpenResultStore("mysql://x", 1), std::runtime_error);
+}
+
+} // namespace
+} // namespace zp::server

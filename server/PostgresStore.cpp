@@ -15,9 +15,15 @@ namespace {
 // Any number: it only has to be the same for every server process of this program.
 constexpr long kMigrationLock = 0x5A504C4F4BL; // "ZPLOK"
 
+// Results of one board are taken one after the other, across every server process: a result's
+// place counts every result accepted before it, which another transaction's uncommitted row would
+// not be. The lock ends with the transaction.
+constexpr const char* kLockBoard = "SELECT pg_advisory_xact_lock(hashtext($1 || '/' || $2))";
+
 std::unique_ptr<pqxx::connection> Connect(const std::string& uri)
 {
     auto connection = std::make_unique<pqxx::connection>(uri);
+    connection->prepare("lock_board", kLockBoard);
     connection->prepare("has", queries::kHas);
     connection->prepare("add", queries::kAdd);
     connection->prepare("standing", queries::kStanding);
@@ -114,6 +120,7 @@ std::optional<Standing> PostgresStore::Add(const NewResult& result)
 {
     Lease connection(*this);
     pqxx::work work(*connection);
+    work.exec_prepared("lock_board", result.board.day, result.board.game);
     pqxx::result added = work.exec_prepared("add", result.board.day, result.board.game, result.keyHash, result.name,
                                             result.score);
     if (added.empty()) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pqxx/pqxx>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -91,10 +92,10 @@ protected:
             options.keyPerMinute = 10000;
         }
         board_ = std::make_unique<WorldBoard>(*store_, options);
-        int port = board_->Bind("127.0.0.1", 0);
-        EXPECT_GT(port, 0);
+        port_ = board_->Bind("127.0.0.1", 0);
+        EXPECT_GT(port_, 0);
         serving_ = std::thread([this] { board_->Serve(); });
-        client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
         client_->set_read_timeout(10);
         return *client_;
     }
@@ -127,6 +128,7 @@ protected:
     std::unique_ptr<ResultStore> store_;
     std::unique_ptr<WorldBoard> board_;
     std::thread serving_;
+    int port_ = 0;
     std::unique_ptr<httplib::Client> client_;
     std::mutex logMutex_;
     std::string log_;
@@ -185,6 +187,38 @@ TEST_P(WorldBoardTest, GenuineResultsAreRankedAndASecondResultOfAPlayerIsAConfli
                             "/v1/leaderboard/2026-03-14/CHESS", "/v1/daily/2026-13-01"}) {
         Get(bad, 400);
     }
+}
+
+TEST_P(WorldBoardTest, ResultsSentAtOnceAreEachStoredOnceWithPlacesOfTheirOwn)
+{
+    WorldBoardOptions options;
+    options.threads = 4;
+    Start(options);
+    const testing::PlayedBoard& played = PlayedDrom();
+    const int players = 8;
+    std::vector<json> answers(players);
+    std::vector<std::thread> senders;
+    for (int i = 0; i < players; ++i) {
+        senders.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", port_);
+            json result = Result(Key("0123456789abcdef"[i]), "P" + std::to_string(i), played.score, played.log);
+            httplib::Result res = client.Post("/v1/results", result.dump(), "application/json");
+            if (res && res->status == 201) {
+                answers[i] = json::parse(res->body);
+            }
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    std::vector<int> ranks;
+    for (const json& answer : answers) {
+        ASSERT_TRUE(answer.contains("rank")) << "a result was refused";
+        ranks.push_back(answer["rank"].get<int>());
+    }
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Get("/v1/leaderboard/" + kTodayText + "/DROM?top=100")["rows"].size(), std::size_t(players));
 }
 
 TEST_P(WorldBoardTest, ForgedOrMalformedResultsAreRefusedWithTheirStatus)

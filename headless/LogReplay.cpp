@@ -156,7 +156,9 @@ ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, co
     session.Frontend().answers.newGameYes = false;
     std::string out;
     const std::string dealt = EncodeBoardCode(*board);
-    // The seed at start-up only deals a board that the code replaces at once.
+    // Exactly as the driver runs `start` and `play CODE` with an empty store: what a board scores
+    // depends also on the quickness clock's state at the deal, which the code does not hold. The
+    // seed at start-up only deals a board that the code replaces at once.
     if (session.Run("start 1", out) || session.Ended() || session.Run("play " + dealt, out)) {
         return refuse(ReplayRefusal::BadCode, "the board cannot be dealt");
     }

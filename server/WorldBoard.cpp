@@ -2,6 +2,7 @@
 #include "server/WorldBoard.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,6 +21,14 @@ namespace zp::server {
 namespace {
 
 constexpr int kDefaultTop = 10;
+// Connections the kernel holds while every thread is busy; the library listens with only 5.
+constexpr int kListenBacklog = 1024;
+
+class Listener : public httplib::Server {
+public:
+    // Listening again on a listening socket only changes its backlog.
+    void WidenBacklog() { ::listen(svr_sock_, kListenBacklog); }
+};
 constexpr int kMaxTop = 100;
 
 void Send(httplib::Response& res, int status, const nlohmann::json& body)
@@ -34,7 +43,7 @@ void Send(httplib::Response& res, const Refusal& refusal) { Send(res, refusal.st
 
 WorldBoard::WorldBoard(ResultStore& store, WorldBoardOptions options)
     : store_(store), options_(std::move(options)), perAddress_(options_.addressPerMinute),
-      perKey_(options_.keyPerMinute), http_(std::make_unique<httplib::Server>())
+      perKey_(options_.keyPerMinute), http_(std::make_unique<Listener>())
 {
     if (!options_.unixNow) {
         options_.unixNow = [] {
@@ -52,8 +61,9 @@ WorldBoard::WorldBoard(ResultStore& store, WorldBoardOptions options)
     http_->set_payload_max_length(options_.maxBody);
     http_->set_read_timeout(5);
     http_->set_write_timeout(5);
-    http_->set_keep_alive_timeout(2);
-    http_->set_keep_alive_max_count(100);
+    // A connection kept alive holds its thread while it idles: not for long.
+    http_->set_keep_alive_timeout(1);
+    http_->set_keep_alive_max_count(20);
     Routes();
 }
 
@@ -61,10 +71,11 @@ WorldBoard::~WorldBoard() = default;
 
 int WorldBoard::Bind(const std::string& host, int port)
 {
-    if (port == 0) {
-        return http_->bind_to_any_port(host);
+    const int bound = port == 0 ? http_->bind_to_any_port(host) : http_->bind_to_port(host, port) ? port : -1;
+    if (bound > 0) {
+        static_cast<Listener&>(*http_).WidenBacklog();
     }
-    return http_->bind_to_port(host, port) ? port : -1;
+    return bound;
 }
 
 bool WorldBoard::Serve() { return http_->listen_after_bind(); }

@@ -26,8 +26,9 @@ struct WorldBoardOptions {
     int keyPerMinute = 6;       // results per player key
     std::size_t maxBody = 256 * 1024;
     ReplayLimits replay{.maxLines = 10000};
-    int threads = 4;
-    std::size_t maxQueued = 64; // accepted connections waiting for a thread
+    // A thread serves one connection at a time, kept-alive ones included.
+    int threads = 16;
+    std::size_t maxQueued = 256; // accepted connections waiting for a thread
     std::function<std::int64_t()> unixNow; // the clock that says which days are open
     std::function<void(const std::string&)> log; // one line per request; none: standard error
 };

@@ -1,4 +1,5 @@
 // zinkyplok-server: the world board of the daily boards. Serves until SIGTERM or SIGINT.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,9 @@
 #include "server/ServerOptions.h"
 
 namespace {
+
+// Per server process: several processes share one PostgreSQL, whose connections are few.
+constexpr int kMaxDatabaseConnections = 8;
 
 std::string ExecutableDir()
 {
@@ -43,7 +47,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<ResultStore> store;
     try {
-        store = OpenResultStore(options.db, options.board.threads);
+        store = OpenResultStore(options.db, std::min(options.board.threads, kMaxDatabaseConnections));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zinkyplok-server: %s\n", e.what());
         return 1;

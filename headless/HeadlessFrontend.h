@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/PictureCache.h"
 #include "shell/Frontend.h"
 
 namespace zp {
@@ -59,6 +60,7 @@ public:
     // Since the start: the clips that a window would have let sound (the sound toggle down).
     std::vector<int> audibleEffects;
     RecordingMidiPlayer music;
+    PictureCache* pictures = nullptr; // none: every picture is read from its file
 
     std::uint32_t TimeOfDaySeed() override;
     void Present() override {}
@@ -78,6 +80,10 @@ public:
     bool OpenHomePage(const std::string&) override { return true; }
     bool OpenLocalPage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
+    std::optional<Bitmap> ReadPicture(const std::string& path) override
+    {
+        return pictures != nullptr ? pictures->Read(path) : Frontend::ReadPicture(path);
+    }
 };
 
 } // namespace zp

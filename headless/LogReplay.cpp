@@ -112,7 +112,7 @@ bool Ended(const ShellState& s) { return s.GameState[s.GameMode] == Solved || s.
 } // namespace
 
 ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, const std::vector<std::string>& log,
-                        const ReplayLimits& limits)
+                        const ReplayLimits& limits, PictureCache* pictures)
 {
     const auto deadline = std::chrono::steady_clock::now() + limits.maxTime;
     ReplayOutcome outcome;
@@ -152,6 +152,7 @@ ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, co
 
     HeadlessSession session(programDir, nullptr, std::make_unique<NoParSource>());
     // Nothing is stored, and no board in play is given up for another.
+    session.Frontend().pictures = pictures;
     session.Frontend().answers.highscoreOk = false;
     session.Frontend().answers.newGameYes = false;
     std::string out;

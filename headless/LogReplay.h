@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/PictureCache.h"
+
 namespace zp {
 
 struct ReplayLimits {
@@ -40,8 +42,9 @@ struct ReplayOutcome {
 };
 
 // Deals `code` and plays `log` on it. Lines after the board ended are not played: the result is
-// the board's when it ended. programDir (ending in a path separator) holds the games' pictures.
+// the board's when it ended. programDir (ending in a path separator) holds the games' pictures,
+// which `pictures` may keep from one replay to the next.
 ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, const std::vector<std::string>& log,
-                        const ReplayLimits& limits = {});
+                        const ReplayLimits& limits = {}, PictureCache* pictures = nullptr);
 
 } // namespace zp

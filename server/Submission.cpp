@@ -107,7 +107,7 @@ std::variant<Submission, Refusal> ReadSubmission(std::string_view body, std::siz
 }
 
 std::optional<Refusal> VerifySubmission(const Submission& s, CalendarDay today, const std::string& programDir,
-                                        const ReplayLimits& limits)
+                                        const ReplayLimits& limits, PictureCache& pictures)
 {
     if (s.day != today && s.day.number != today.number - 1) {
         return MakeRefusal(422, "results are taken for today and yesterday (UTC) only; today is " + FormatDay(today));
@@ -117,7 +117,7 @@ std::optional<Refusal> VerifySubmission(const Submission& s, CalendarDay today, 
     if (!code || EncodeBoardCode(*code) != daily) {
         return MakeRefusal(422, "the code is not the daily " + s.board.game + " board of " + s.board.day);
     }
-    ReplayOutcome replay = ReplayLog(programDir, daily, s.log, limits);
+    ReplayOutcome replay = ReplayLog(programDir, daily, s.log, limits, &pictures);
     switch (replay.refusal) {
     case ReplayRefusal::None:
         break;

@@ -42,6 +42,6 @@ std::variant<Submission, Refusal> ReadSubmission(std::string_view body, std::siz
 // before, and the log replayed from the code ends the board, unhinted, with exactly the claimed
 // score; 400 or 413 for a log the replay refuses. Nothing when the result may be ranked.
 std::optional<Refusal> VerifySubmission(const Submission& submission, CalendarDay today, const std::string& programDir,
-                                        const ReplayLimits& limits);
+                                        const ReplayLimits& limits, PictureCache& pictures);
 
 } // namespace zp::server

@@ -194,7 +194,7 @@ void WorldBoard::Routes()
             return;
         }
         const CalendarDay today = DayOfUnixTime(options_.unixNow());
-        if (std::optional<Refusal> refusal = VerifySubmission(s, today, options_.programDir, options_.replay)) {
+        if (std::optional<Refusal> refusal = VerifySubmission(s, today, options_.programDir, options_.replay, pictures_)) {
             Send(res, *refusal);
             return;
         }

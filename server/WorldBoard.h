@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless/LogReplay.h"
+#include "headless/PictureCache.h"
 #include "server/RateLimiter.h"
 #include "server/ResultStore.h"
 
@@ -51,6 +52,7 @@ private:
     WorldBoardOptions options_;
     RateLimiter perAddress_;
     RateLimiter perKey_;
+    PictureCache pictures_;
     std::unique_ptr<httplib::Server> http_;
 };
 

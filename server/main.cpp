@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <thread>
 
 #include "server/ServerOptions.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv)
         return 2;
     }
     ServerOptions& options = std::get<ServerOptions>(parsed);
+    // Every replay builds a program's worth of pictures and drops them again: keep freed memory
+    // in the heap for the next one instead of handing it back and faulting it in afresh.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     if (options.board.programDir.empty()) {
         options.board.programDir = ExecutableDir();
     }

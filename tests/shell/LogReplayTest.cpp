@@ -13,18 +13,21 @@ const std::string kProgramDir = ZP_PROGRAM_DIR;
 
 std::string Daily(std::uint8_t mode) { return EncodeBoardCode(DailyBoard(mode, *ParseDay("2026-03-14"))); }
 
-TEST(LogReplay, AGenuineLogOfEveryGameScoresTheSameOnReplay)
+TEST(LogReplay, AGenuineLogOfEveryGameScoresTheSameOnReplayWithPicturesReadOrKept)
 {
+    PictureCache pictures;
     for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
         SCOPED_TRACE(Daily(mode));
         testing::PlayedBoard played = testing::PlayByHints(Daily(mode), 20);
         ASSERT_GT(played.score, 0);
-        ReplayOutcome replay = ReplayLog(kProgramDir, Daily(mode), played.log);
-        EXPECT_EQ(replay.refusal, ReplayRefusal::None) << replay.reason;
-        EXPECT_EQ(replay.mode, mode);
-        EXPECT_EQ(replay.score, played.score);
-        EXPECT_EQ(replay.ended, played.ended);
-        EXPECT_FALSE(replay.hinted);
+        for (PictureCache* kept : {static_cast<PictureCache*>(nullptr), &pictures, &pictures}) {
+            ReplayOutcome replay = ReplayLog(kProgramDir, Daily(mode), played.log, {}, kept);
+            EXPECT_EQ(replay.refusal, ReplayRefusal::None) << replay.reason;
+            EXPECT_EQ(replay.mode, mode);
+            EXPECT_EQ(replay.score, played.score);
+            EXPECT_EQ(replay.ended, played.ended);
+            EXPECT_FALSE(replay.hinted);
+        }
     }
 }
 

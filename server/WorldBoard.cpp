@@ -43,7 +43,7 @@ void Send(httplib::Response& res, const Refusal& refusal) { Send(res, refusal.st
 
 WorldBoard::WorldBoard(ResultStore& store, WorldBoardOptions options)
     : store_(store), options_(std::move(options)), perAddress_(options_.addressPerMinute),
-      perKey_(options_.keyPerMinute), http_(std::make_unique<Listener>())
+      perKey_(options_.keyPerMinute), boards_(options_.boardLife), http_(std::make_unique<Listener>())
 {
     if (!options_.unixNow) {
         options_.unixNow = [] {
@@ -168,12 +168,22 @@ void WorldBoard::Routes()
             }
             top = std::stoi(text);
         }
-        std::int64_t of = 0;
-        nlohmann::json rows = nlohmann::json::array();
-        for (const BoardRow& row : store_.Top({FormatDay(*day), req.matches[2].str()}, top, of)) {
-            rows.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}});
+        const BoardKey board{FormatDay(*day), req.matches[2].str()};
+        const std::string boardName = board.day + "/" + board.game;
+        const std::string variant = std::to_string(top);
+        const BoardCache::Clock::time_point now = BoardCache::Clock::now();
+        std::optional<std::string> answer = boards_.Find(boardName, variant, now);
+        if (!answer) {
+            std::int64_t of = 0;
+            nlohmann::json rows = nlohmann::json::array();
+            for (const BoardRow& row : store_.Top(board, top, of)) {
+                rows.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}});
+            }
+            answer = nlohmann::json{{"rows", rows}, {"of", of}}.dump();
+            boards_.Keep(boardName, variant, *answer, now);
         }
-        Send(res, 200, {{"rows", rows}, {"of", of}});
+        res.status = 200;
+        res.set_content(*answer, "application/json");
     });
 
     http_->Post("/v1/results", [this](const httplib::Request& req, httplib::Response& res) {
@@ -203,6 +213,7 @@ void WorldBoard::Routes()
             Send(res, MakeRefusal(409, "this player has a result on this board already"));
             return;
         }
+        boards_.Forget(s.board.day + "/" + s.board.game);
         Send(res, 201,
              {{"rank", standing->rank}, {"of", standing->of}, {"better_than", BetterThanPercent(*standing)}});
     });

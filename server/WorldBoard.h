@@ -3,6 +3,7 @@
 // limits per address and per player key, and bounded bodies, connections and threads.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "headless/LogReplay.h"
 #include "headless/PictureCache.h"
+#include "server/BoardCache.h"
 #include "server/RateLimiter.h"
 #include "server/ResultStore.h"
 
@@ -30,6 +32,8 @@ struct WorldBoardOptions {
     // A thread serves one connection at a time, kept-alive ones included.
     int threads = 16;
     std::size_t maxQueued = 256; // accepted connections waiting for a thread
+    // How long a leaderboard answer is served again before the database is asked anew.
+    std::chrono::milliseconds boardLife{1000};
     std::function<std::int64_t()> unixNow; // the clock that says which days are open
     std::function<void(const std::string&)> log; // one line per request; none: standard error
 };
@@ -53,6 +57,7 @@ private:
     RateLimiter perAddress_;
     RateLimiter perKey_;
     PictureCache pictures_;
+    BoardCache boards_;
     std::unique_ptr<httplib::Server> http_;
 };
 

@@ -1,7 +1,8 @@
-// The parts of the server that need no socket: the rate limiter's buckets, the percentage, the
-// command line.
+// The parts of the server that need no socket: the rate limiter's buckets, the leaderboard
+// answers kept, the percentage, the command line.
 #include <gtest/gtest.h>
 
+#include "server/BoardCache.h"
 #include "server/RateLimiter.h"
 #include "server/ResultStore.h"
 #include "server/ServerOptions.h"
@@ -30,6 +31,27 @@ TEST(RateLimiter, WhenEveryTrackedCallerIsBusyNewcomersWaitUntilABucketIsFull)
     EXPECT_TRUE(limiter.Allow("b", t0));
     EXPECT_FALSE(limiter.Allow("c", t0));
     EXPECT_TRUE(limiter.Allow("c", t0 + std::chrono::minutes(1)));
+}
+
+TEST(BoardCache, AnAnswerServesForItsLifeUntilItsBoardIsForgottenAndTheCacheStaysBounded)
+{
+    BoardCache cache(std::chrono::seconds(1), 3);
+    const auto t0 = BoardCache::Clock::time_point{};
+    cache.Keep("2026-03-14/DROM", "10", "ten", t0);
+    cache.Keep("2026-03-14/DROM", "3", "three", t0);
+    cache.Keep("2026-03-14/LOPRA", "10", "lopra", t0);
+    EXPECT_EQ(cache.Find("2026-03-14/DROM", "10", t0 + std::chrono::milliseconds(999)), "ten");
+    EXPECT_EQ(cache.Find("2026-03-14/DROM", "10", t0 + std::chrono::seconds(1)), std::nullopt);
+    EXPECT_EQ(cache.Find("2026-03-14/DROM", "5", t0), std::nullopt);
+    cache.Forget("2026-03-14/DROM");
+    EXPECT_EQ(cache.Find("2026-03-14/DROM", "3", t0), std::nullopt);
+    EXPECT_EQ(cache.Find("2026-03-14/LOPRA", "10", t0), "lopra");
+    // Full: the next answer kept starts it afresh.
+    cache.Keep("2026-03-15/DROM", "10", "a", t0);
+    cache.Keep("2026-03-16/DROM", "10", "b", t0);
+    cache.Keep("2026-03-17/DROM", "10", "c", t0);
+    EXPECT_EQ(cache.Find("2026-03-14/LOPRA", "10", t0), std::nullopt);
+    EXPECT_EQ(cache.Find("2026-03-17/DROM", "10", t0), "c");
 }
 
 TEST(BetterThan, IsThePercentageOfTheOthersWithALowerScoreRoundedDown)

@@ -278,9 +278,11 @@ TEST_P(WorldBoardTest, ForgedOrMalformedResultsAreRefusedWithTheirStatus)
     }
     auto [status, body] = Post(Result(Key('a'), "Ann", played.score + 1, played.log));
     EXPECT_EQ(body["replay"], json({{"score", played.score}, {"ended", true}, {"hinted", false}}));
-    // Nothing refused was stored, and the key can still send its genuine result.
+    // Nothing refused was stored, and the key can still send its genuine result, which its board
+    // shows at once.
     EXPECT_EQ(Get("/v1/leaderboard/" + kTodayText + "/DROM")["of"], 0);
     EXPECT_EQ(Post(Result(Key('a'), "Ann", played.score, played.log)).first, 201);
+    EXPECT_EQ(Get("/v1/leaderboard/" + kTodayText + "/DROM")["of"], 1);
 }
 
 TEST_P(WorldBoardTest, RequestsBeyondTheRatesAreRefused)

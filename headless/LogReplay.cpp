@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/ShellState.h"
 #include "core/GameState.h"
+#include "core/ShellState.h"
 #include "headless/HeadlessSession.h"
 #include "shell/BoardCode.h"
 #include "shell/MainForm.h"
@@ -61,7 +61,7 @@ std::optional<std::int64_t> Digits(std::string_view word)
 
 // One log line as the driver's command it stands for, or nothing when it is not a move command.
 struct Move {
-    enum Kind { Press, Key, Tick, Oops, Hint } kind;
+    enum Kind { Command, Tick, Hint } kind;
     std::int64_t ticks = 0;
     std::string command; // what the driver is given
 };
@@ -79,7 +79,7 @@ std::optional<Move> ParseMove(std::string_view line)
         if (w.size() == 4 && w[3] != "left" && w[3] != "right" && w[3] != "middle") {
             return std::nullopt;
         }
-        return Move{Move::Press, 0, std::string(line)};
+        return Move{Move::Command, 0, std::string(line)};
     }
     if (name == "key" && w.size() == 2) {
         std::optional<std::int64_t> key = Digits(w[1]);
@@ -89,7 +89,7 @@ std::optional<Move> ParseMove(std::string_view line)
         if (*key == MainForm::kHintKey) {
             return Move{Move::Hint, 0, {}};
         }
-        return Move{Move::Key, 0, std::string(line)};
+        return Move{Move::Command, 0, std::string(line)};
     }
     if (name == "tick" && w.size() <= 2) {
         std::optional<std::int64_t> n = w.size() == 2 ? Digits(w[1]) : std::optional<std::int64_t>(1);
@@ -99,7 +99,7 @@ std::optional<Move> ParseMove(std::string_view line)
         return Move{Move::Tick, *n, {}};
     }
     if (name == "oops" && w.size() == 1) {
-        return Move{Move::Oops, 0, "oops"};
+        return Move{Move::Command, 0, "oops"};
     }
     if (name == "hint" && w.size() == 1) {
         return Move{Move::Hint, 0, {}};
@@ -151,8 +151,8 @@ ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, co
     }
 
     HeadlessSession session(programDir, nullptr, std::make_unique<NoParSource>());
-    // Nothing is stored, and no board in play is given up for another.
     session.Frontend().pictures = pictures;
+    // Nothing is stored, and no board in play is given up for another.
     session.Frontend().answers.highscoreOk = false;
     session.Frontend().answers.newGameYes = false;
     std::string out;
@@ -163,13 +163,11 @@ ReplayOutcome ReplayLog(const std::string& programDir, std::string_view code, co
     if (session.Run("start 1", out) || session.Ended() || session.Run("play " + dealt, out)) {
         return refuse(ReplayRefusal::BadCode, "the board cannot be dealt");
     }
-    const ShellState& state = session.Form().State();
-
+    MainForm& form = session.Form();
+    const ShellState& state = form.State();
     if (state.GameMode != board->mode) {
         return refuse(ReplayRefusal::BadCode, "the board cannot be dealt");
     }
-
-    MainForm& form = session.Form();
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Move& move = moves[i];
         if (Ended(state)) {

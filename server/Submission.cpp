@@ -96,7 +96,7 @@ std::variant<Submission, Refusal> ReadSubmission(std::string_view body, std::siz
         }
         s.log.push_back(line.get<std::string>());
     }
-    s.board = {*date, *game};
+    s.board = {FormatDay(*day), *game};
     s.day = *day;
     s.mode = *mode;
     s.code = *code;

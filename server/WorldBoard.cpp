@@ -39,6 +39,17 @@ void Send(httplib::Response& res, int status, const nlohmann::json& body)
 
 void Send(httplib::Response& res, const Refusal& refusal) { Send(res, refusal.status, refusal.body); }
 
+// A request's path as a log line may hold it: no control characters that a terminal would obey.
+std::string Printable(std::string text)
+{
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 WorldBoard::WorldBoard(ResultStore& store, WorldBoardOptions options)
@@ -86,7 +97,8 @@ void WorldBoard::Routes()
 {
     // The path and status only: bodies (which hold the player's key) and headers are never logged.
     http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        options_.log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
+        options_.log(req.remote_addr + " " + Printable(req.method) + " " + Printable(req.path) + " " +
+                     std::to_string(res.status));
     });
 
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

@@ -318,9 +318,10 @@ TEST_P(WorldBoardTest, CorsAnswersTheConfiguredOriginsOnly)
     }
 }
 
-TEST_P(WorldBoardTest, ThePlayersKeyIsKeptOnlyAsItsHash)
+TEST_P(WorldBoardTest, ThePlayersKeyIsKeptOnlyAsItsHashAndTheLogHoldsNeitherKeyNorControls)
 {
     Start();
+    Get("/v1/%1B%5B2J%0Aforged", 404);
     const std::string key = "0123456789abcdef0123456789ABCDEF";
     const testing::PlayedBoard& played = PlayedDrom();
     ASSERT_EQ(Post(Result(key, "Kim", played.score, played.log)).first, 201);
@@ -343,6 +344,11 @@ TEST_P(WorldBoardTest, ThePlayersKeyIsKeptOnlyAsItsHash)
         EXPECT_EQ(stored.find(form), std::string::npos);
         std::lock_guard lock(logMutex_);
         EXPECT_EQ(log_.find(form), std::string::npos);
+    }
+    {
+        std::lock_guard lock(logMutex_);
+        EXPECT_EQ(log_.find_first_of("\x1B\r"), std::string::npos);
+        EXPECT_EQ(std::count(log_.begin(), log_.end(), '\n'), 3); // one line per request
     }
     // SHA-256 of the key in lowercase.
     EXPECT_NE(stored.find("3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9"), std::string::npos);

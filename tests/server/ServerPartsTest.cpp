@@ -1,11 +1,13 @@
 // The parts of the server that need no socket: the rate limiter's buckets, the leaderboard
-// answers kept, the percentage, the command line.
+// answers kept, the percentage, the schema's version, the command line.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "server/BoardCache.h"
 #include "server/RateLimiter.h"
 #include "server/ResultStore.h"
 #include "server/ServerOptions.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace zp::server {
 namespace {
@@ -65,6 +67,21 @@ TEST(BetterThan, IsThePercentageOfTheOthersWithALowerScoreRoundedDown)
     for (const Case& c : cases) {
         EXPECT_EQ(BetterThanPercent(c.standing), c.percent) << c.standing.of << " " << c.standing.lower;
     }
+}
+
+TEST(SqliteStore, KeepsItsResultsAcrossOpeningsAndRefusesASchemaNewerThanItsOwn)
+{
+    testing::ScratchFolder scratch("schema");
+    const std::string path = (scratch.Path() / "board.db").string();
+    const BoardKey board{"2026-03-14", "DROM"};
+    ASSERT_TRUE(OpenResultStore("sqlite:" + path, 1)->Add({board, std::string(64, 'a'), "Ann", 7}));
+    std::int64_t of = 0;
+    EXPECT_EQ(OpenResultStore("sqlite:" + path, 1)->Top(board, 10, of).size(), 1u);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO schema_version (version) VALUES (99)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_THROW(OpenResultStore("sqlite:" + path, 1), std::runtime_error);
 }
 
 TEST(ServerOptions, TheCommandLineIsReadOrRefusedWithAReason)

@@ -1,7 +1,7 @@
-// The world board over HTTP on loopback, against SQLite and against a real PostgreSQL (started by
-// with_postgres.sh): genuine results are ranked, forged ones refused with the right status, a
-// second result of a player is a conflict, the rate limits bite, CORS answers only its origins,
-// and the player's key is kept only as a hash.
+// The world board over HTTP on loopback, against SQLite and, where with_postgres.sh runs them,
+// against a real PostgreSQL: genuine results are ranked, forged ones refused with the right
+// status, a second result of a player is a conflict, the rate limits bite, CORS answers only its
+// origins, and the player's key is kept only as a hash.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -51,11 +51,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() == "PostgreSQL") {
-            const char* uri = std::getenv("ZP_TEST_POSTGRES");
-            if (uri == nullptr) {
-                GTEST_SKIP() << "no PostgreSQL here: tests/server/with_postgres.sh starts one and runs these";
-            }
-            url_ = uri;
+            url_ = std::getenv("ZP_TEST_POSTGRES");
             // A board of its own for every test: the server makes the schema, the test empties it.
             store_ = OpenResultStore(url_, 2);
             pqxx::connection connection(url_);
@@ -354,7 +350,17 @@ TEST_P(WorldBoardTest, ThePlayersKeyIsKeptOnlyAsItsHashAndTheLogHoldsNeitherKeyN
     EXPECT_NE(stored.find("3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, WorldBoardTest, ::testing::Values("SQLite", "PostgreSQL"),
+// PostgreSQL where with_postgres.sh has started one and named it.
+std::vector<std::string> Stores()
+{
+    std::vector<std::string> stores{"SQLite"};
+    if (std::getenv("ZP_TEST_POSTGRES") != nullptr) {
+        stores.push_back("PostgreSQL");
+    }
+    return stores;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, WorldBoardTest, ::testing::ValuesIn(Stores()),
                          [](const auto& info) { return info.param; });
 
 } // namespace

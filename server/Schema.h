@@ -6,7 +6,8 @@
 
 namespace zp::server {
 
-inline constexpr const char* kCreateSchemaVersion = "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)";
+inline constexpr const char* kCreateSchemaVersion =
+    "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)";
 
 // Step n (from 1) is element n - 1; the ids number the results in the order they were accepted,
 // which breaks ties.

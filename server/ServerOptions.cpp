@@ -28,7 +28,8 @@ std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<st
         const std::string& value = args[++i];
         if (option == "--listen") {
             std::size_t colon = value.rfind(':');
-            std::optional<int> port = colon == std::string::npos ? std::nullopt : Number(value.substr(colon + 1), 0, 65535);
+            std::optional<int> port =
+                colon == std::string::npos ? std::nullopt : Number(value.substr(colon + 1), 0, 65535);
             if (!port || colon == 0) {
                 return "--listen takes HOST:PORT";
             }

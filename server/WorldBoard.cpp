@@ -216,7 +216,8 @@ void WorldBoard::Routes()
             return;
         }
         const CalendarDay today = DayOfUnixTime(options_.unixNow());
-        if (std::optional<Refusal> refusal = VerifySubmission(s, today, options_.programDir, options_.replay, pictures_)) {
+        std::optional<Refusal> refusal = VerifySubmission(s, today, options_.programDir, options_.replay, pictures_);
+        if (refusal) {
             Send(res, *refusal);
             return;
         }

@@ -79,7 +79,8 @@ TEST(SqliteStore, KeepsItsResultsAcrossOpeningsAndRefusesASchemaNewerThanItsOwn)
     EXPECT_EQ(OpenResultStore("sqlite:" + path, 1)->Top(board, 10, of).size(), 1u);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO schema_version (version) VALUES (99)", nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* newer = "INSERT INTO schema_version (version) VALUES (99)";
+    ASSERT_EQ(sqlite3_exec(db, newer, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     EXPECT_THROW(OpenResultStore("sqlite:" + path, 1), std::runtime_error);
 }

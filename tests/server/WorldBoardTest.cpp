@@ -152,7 +152,8 @@ TEST_P(WorldBoardTest, GenuineResultsAreRankedAndASecondResultOfAPlayerIsAConfli
         const std::vector<std::string>& log;
         json answer;
     } steps[] = {
-        {Key('1'), "Low Lou", std::min(other.score, played.score), lowLog, {{"rank", 1}, {"of", 1}, {"better_than", 0}}},
+        {Key('1'), "Low Lou", std::min(other.score, played.score), lowLog,
+         {{"rank", 1}, {"of", 1}, {"better_than", 0}}},
         {Key('2'), "High Hal", high, highLog, {{"rank", 1}, {"of", 2}, {"better_than", 100}}},
         // A tie goes to the earlier result.
         {Key('3'), "Tied Tom", high, highLog, {{"rank", 2}, {"of", 3}, {"better_than", 50}}},

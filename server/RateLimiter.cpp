@@ -1,8 +1,25 @@
 #include "server/RateLimiter.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 
 namespace zp::server {
+
+std::string AddressBucket(const std::string& address)
+{
+    unsigned char bytes[16];
+    if (inet_pton(AF_INET6, address.c_str(), bytes) != 1) {
+        return address;
+    }
+    static constexpr unsigned char kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    char text[INET6_ADDRSTRLEN];
+    if (std::equal(bytes, bytes + 12, kMappedPrefix)) {
+        return inet_ntop(AF_INET, bytes + 12, text, sizeof text);
+    }
+    std::fill(bytes + 8, bytes + 16, 0);
+    return std::string(inet_ntop(AF_INET6, bytes, text, sizeof text)) + "/64";
+}
 
 RateLimiter::RateLimiter(int perMinute, std::size_t maxTracked) : perMinute_(perMinute), maxTracked_(maxTracked) {}
 

@@ -11,6 +11,10 @@
 
 namespace zp::server {
 
+// Whose bucket a client address draws from: an IPv4 address its own, an IPv6 address its /64
+// network (one subscriber's, who may take any address in it), an IPv4-mapped one its IPv4 address.
+std::string AddressBucket(const std::string& address);
+
 class RateLimiter {
 public:
     using Clock = std::chrono::steady_clock;

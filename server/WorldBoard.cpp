@@ -109,7 +109,7 @@ void WorldBoard::Routes()
             res.set_header("Access-Control-Allow-Origin", origin);
             res.set_header("Vary", "Origin");
         }
-        if (!perAddress_.Allow(req.remote_addr)) {
+        if (!perAddress_.Allow(AddressBucket(req.remote_addr))) {
             Send(res, MakeRefusal(429, "too many requests from this address; try again in a minute"));
             res.set_header("Retry-After", "60");
             return httplib::Server::HandlerResponse::Handled;

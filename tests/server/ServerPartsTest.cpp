@@ -35,6 +35,24 @@ TEST(RateLimiter, WhenEveryTrackedCallerIsBusyNewcomersWaitUntilABucketIsFull)
     EXPECT_TRUE(limiter.Allow("c", t0 + std::chrono::minutes(1)));
 }
 
+TEST(RateLimiter, AnIPv6SubscribersNetworkSharesOneBucket)
+{
+    struct Case {
+        const char* address;
+        const char* bucket;
+    } cases[] = {
+        {"127.0.0.1", "127.0.0.1"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"::1", "::/64"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AddressBucket(c.address), c.bucket) << c.address;
+    }
+}
+
 TEST(BoardCache, AnAnswerServesForItsLifeUntilItsBoardIsForgottenAndTheCacheStaysBounded)
 {
     BoardCache cache(std::chrono::seconds(1), 3);

@@ -64,11 +64,15 @@ protected:
         }
     }
 
-    void TearDown() override
+    void TearDown() override { StopServing(); }
+
+    // Stops the server and waits for its threads: every request's log line has been written.
+    void StopServing()
     {
         if (board_) {
             board_->Stop();
             serving_.join();
+            board_.reset();
         }
     }
 
@@ -337,16 +341,13 @@ TEST_P(WorldBoardTest, ThePlayersKeyIsKeptOnlyAsItsHashAndTheLogHoldsNeitherKeyN
         }
     }
     ASSERT_NE(stored.find("Kim"), std::string::npos);
+    StopServing();
     for (const std::string& form : {key, std::string("0123456789abcdef0123456789abcdef")}) {
         EXPECT_EQ(stored.find(form), std::string::npos);
-        std::lock_guard lock(logMutex_);
         EXPECT_EQ(log_.find(form), std::string::npos);
     }
-    {
-        std::lock_guard lock(logMutex_);
-        EXPECT_EQ(log_.find_first_of("\x1B\r"), std::string::npos);
-        EXPECT_EQ(std::count(log_.begin(), log_.end(), '\n'), 3); // one line per request
-    }
+    EXPECT_EQ(log_.find_first_of("\x1B\r"), std::string::npos);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), '\n'), 3); // one line per request
     // SHA-256 of the key in lowercase.
     EXPECT_NE(stored.find("3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9"), std::string::npos);
 }

@@ -1,9 +1,14 @@
 // The parts of the server that need no socket: the rate limiter's buckets, the leaderboard
-// answers kept, the percentage, the schema's version, the command line.
+// answers kept, the bounded queue of connections, the percentage, the schema's version, the
+// command line.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <future>
+
 #include "server/BoardCache.h"
+#include "server/BoundedTaskQueue.h"
 #include "server/RateLimiter.h"
 #include "server/ResultStore.h"
 #include "server/ServerOptions.h"
@@ -72,6 +77,26 @@ TEST(BoardCache, AnAnswerServesForItsLifeUntilItsBoardIsForgottenAndTheCacheStay
     cache.Keep("2026-03-17/DROM", "10", "c", t0);
     EXPECT_EQ(cache.Find("2026-03-14/LOPRA", "10", t0), std::nullopt);
     EXPECT_EQ(cache.Find("2026-03-17/DROM", "10", t0), "c");
+}
+
+TEST(BoundedTaskQueue, AConnectionBeyondTheQueueWaitsUntilAThreadIsFree)
+{
+    BoundedTaskQueue queue(1, 1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> done{0};
+    auto job = [&] {
+        released.wait();
+        ++done;
+    };
+    queue.enqueue(job); // the thread takes it and waits
+    queue.enqueue(job); // returns once the thread has taken the first: the one place is in use
+    std::future<void> third = std::async(std::launch::async, [&] { queue.enqueue(job); });
+    EXPECT_EQ(third.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(third.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    queue.shutdown();
+    EXPECT_EQ(done, 3);
 }
 
 TEST(BetterThan, IsThePercentageOfTheOthersWithALowerScoreRoundedDown)

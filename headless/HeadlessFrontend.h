@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/PictureCache.h"
 #include "shell/DailyBoard.h"
 #include "shell/Frontend.h"
 
@@ -61,6 +62,7 @@ public:
     // Since the start: the clips that a window would have let sound (the sound toggle down).
     std::vector<int> audibleEffects;
     RecordingMidiPlayer music;
+    PictureCache* pictures = nullptr; // none: every picture is read from its file
 
     std::uint32_t TimeOfDaySeed() override;
     std::int64_t UnixTime() override { return unixTime ? *unixTime : SystemUnixTime(); }
@@ -81,6 +83,10 @@ public:
     bool OpenHomePage(const std::string&) override { return true; }
     bool OpenLocalPage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
+    std::optional<Bitmap> ReadPicture(const std::string& path) override
+    {
+        return pictures != nullptr ? pictures->Read(path) : Frontend::ReadPicture(path);
+    }
 };
 
 } // namespace zp

@@ -86,8 +86,8 @@ std::optional<bool> OnOff(std::string_view word, std::string_view on, std::strin
 
 } // namespace
 
-HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings)
-    : form_(frontend_, settings != nullptr ? *settings : memoryStore_, std::move(programDir))
+HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars)
+    : form_(frontend_, settings != nullptr ? *settings : memoryStore_, std::move(programDir), std::move(pars))
 {
 }
 

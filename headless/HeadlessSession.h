@@ -15,8 +15,9 @@ namespace zp {
 
 class HeadlessSession {
 public:
-    // programDir ends in a path separator; settings may be null for an empty store in memory.
-    HeadlessSession(std::string programDir, SettingsStore* settings);
+    // programDir ends in a path separator; settings may be null for an empty store in memory;
+    // pars null for the program's own par thread.
+    HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars = nullptr);
 
     // Runs one line. Returns an error text for a bad command; output of a dump goes to out.
     std::optional<std::string> Run(std::string_view line, std::string& out);

@@ -14,6 +14,7 @@ packages=(
   orca at-spi2-core dbus-daemon
   lintian googletest
   emscripten nodejs chromium fluidsynth lame
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpqxx-dev postgresql-15
 )
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would clash with.
 if ! command -v npm >/dev/null; then

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Bitmap.h"
+#include "core/BmpFile.h"
 #include "scores/HighscoreView.h"
 #include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
@@ -59,6 +61,10 @@ public:
 
     // The texts of the main window changed (ChangeMessages).
     virtual void ApplyTexts(const MainTexts& texts) = 0;
+
+    // A game picture from the program folder, read afresh; a side that deals many boards one after
+    // another (the server's replays) may keep what it has read.
+    virtual std::optional<Bitmap> ReadPicture(const std::string& path) { return ReadBmpFile(path); }
 };
 
 } // namespace zp

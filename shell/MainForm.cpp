@@ -68,7 +68,7 @@ Game* MainForm::CurrentGame()
 
 bool MainForm::LoadGamePicture(std::uint8_t mode, Bitmap& into) const
 {
-    std::optional<Bitmap> picture = ReadBmpFile(programDir_ + kPictureFiles[mode]);
+    std::optional<Bitmap> picture = frontend_.ReadPicture(programDir_ + kPictureFiles[mode]);
     if (!picture) {
         return false;
     }

@@ -1,0 +1,27 @@
+// Through OpenSSL, which the HTTP library links already: no hash code of our own to get wrong.
+#include "server/Sha256.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+namespace zp::server {
+
+std::string HexSha256(std::string_view bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
+    }
+    return hex;
+}
+
+} // namespace zp::server

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/LogReplay.h"
 #include "shell/DailyBoardLog.h"
 #include "tests/support/ScriptRunner.h"
 #include "texts/StatisticsTexts.h"
@@ -88,13 +89,11 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
     EXPECT_EQ(kept->day, Day("2026-12-14"));
     EXPECT_EQ(kept->code, "DROM-23-075K-DK3A");
     EXPECT_EQ(kept->score, 581);
-    testing::ScriptRunner replay;
-    replay.Run("answer highscore cancel\nstart 9\nplay " + kept->code);
-    for (const std::string& line : kept->log) {
-        replay.Run(line);
-    }
-    EXPECT_EQ(replay.State().Score[ModeDrom], 581);
-    EXPECT_EQ(replay.State().GameState[ModeDrom], Solved);
+    const ReplayOutcome replayed = ReplayLog(ZP_PROGRAM_DIR, kept->code, kept->log); // as a world board checks it
+    EXPECT_EQ(replayed.refusal, ReplayRefusal::None) << replayed.reason;
+    EXPECT_EQ(replayed.score, 581);
+    EXPECT_TRUE(replayed.ended);
+    EXPECT_FALSE(replayed.hinted);
     EXPECT_EQ(daily.StreakOn(next.Form().Today()), 1);
     EXPECT_EQ(next.Form().SecondsToNextDaily(), 86400);
     // The window's view: the game and level the player left, the daily level.

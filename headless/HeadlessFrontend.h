@@ -19,6 +19,9 @@ struct StandingAnswers {
     bool highscoreOk = true;
     std::optional<std::string> highscoreName; // typed into the name field; none: keep the proposal
     bool clearTable = false;
+    std::optional<BoardsMenuId> boardsMenu; // the Boards menu's entry chosen; none: closed
+    std::optional<std::string> boardCode;   // typed into the code dialog; none: Cancel
+    bool clipboardTakes = true;
 };
 
 // The headless music device: plays nothing and remembers what it was told, one line per call
@@ -59,6 +62,8 @@ public:
     // Since the start: the clips that a window would have let sound (the sound toggle down).
     std::vector<int> audibleEffects;
     RecordingMidiPlayer music;
+    std::string clipboard;
+    BoardLine boardLine;
 
     std::uint32_t TimeOfDaySeed() override;
     void Present() override {}
@@ -78,6 +83,10 @@ public:
     bool OpenHomePage(const std::string&) override { return true; }
     bool OpenLocalPage(const std::string&) override { return true; }
     void ApplyTexts(const MainTexts& applied) override { texts = applied; }
+    void ShowBoardLine(const BoardLine& line, std::int32_t) override { boardLine = line; }
+    std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
+    std::optional<std::string> AskBoardCode(std::int32_t) override;
+    bool CopyText(const std::string& text) override;
 };
 
 } // namespace zp

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Bitmap.h"
 #include "scores/HighscoreView.h"
+#include "shell/BoardStrip.h"
+#include "shell/BoardsMenu.h"
 #include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
 
@@ -56,6 +60,15 @@ public:
 
     // The texts of the main window changed (ChangeMessages).
     virtual void ApplyTexts(const MainTexts& texts) = 0;
+
+    // The board strip: a board was dealt, or the game or the language changed.
+    virtual void ShowBoardLine(const BoardLine& line, std::int32_t language) = 0;
+    // The Boards menu, opened under its button; the entry chosen, none when it was closed.
+    virtual std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) = 0;
+    // The code dialog: a text field with OK and Cancel. The text given, none on Cancel.
+    virtual std::optional<std::string> AskBoardCode(std::int32_t language) = 0;
+    // Puts text on the desktop's clipboard; false when it would not take it.
+    virtual bool CopyText(const std::string& text) = 0;
 };
 
 } // namespace zp

@@ -13,12 +13,34 @@
 #include "shell/BoardCode.h"
 #include "shell/ParPlate.h"
 #include "shell/Settings.h"
+#include "texts/BoardTexts.h"
 #include "texts/DialogTexts.h"
 #include "texts/Messages.h"
 #include "texts/ParTexts.h"
 
 namespace zp {
 namespace {
+
+// The high-score table's key for game `mode` at difficulty d ("g11").
+std::string HighscoreKeyOf(std::uint8_t mode, const Difficulty& d)
+{
+    char key[16];
+    switch (mode) {
+    case ModeKavul:
+        std::snprintf(key, sizeof key, "t%02d", d.tmode);
+        break;
+    case ModeDrom:
+        std::snprintf(key, sizeof key, "g%02d", d.gmode * 4 + d.gcmode);
+        break;
+    case ModeQuarn:
+        std::snprintf(key, sizeof key, "i%02d", d.imode);
+        break;
+    default:
+        std::snprintf(key, sizeof key, "s%02d", d.smode);
+        break;
+    }
+    return key;
+}
 
 const char* const kPictureFiles[kGameCount] = {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"};
 
@@ -177,6 +199,7 @@ void MainForm::ChangeMessages()
         texts_.MidiBtn = midiHint_;
     }
     frontend_.ApplyTexts(texts_);
+    TellBoardLine();
 }
 
 void MainForm::boxPaint()
@@ -278,6 +301,55 @@ bool MainForm::PlayBoardCode(std::string_view text)
     state_.generator.SetSeed(code->seed);
     DealCurrentBoard();
     return true;
+}
+
+BoardLine MainForm::CurrentBoardLine() const
+{
+    std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    std::string game = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
+    if (std::size_t lineBreak = game.find('\n'); lineBreak != std::string::npos) {
+        game.replace(lineBreak, 1, " · ");
+    }
+    return {std::move(game), CurrentBoardCode()};
+}
+
+void MainForm::TellBoardLine() { frontend_.ShowBoardLine(CurrentBoardLine(), state_.Language); }
+
+void MainForm::BoardsBtnClick()
+{
+    EndFlash();
+    SetTimer(false);
+    std::optional<BoardsMenuId> chosen = frontend_.ShowBoardsMenu(BoardsMenuFor(state_.Language));
+    SetTimer(true);
+    if (chosen) {
+        BoardsMenuChosen(*chosen);
+    }
+}
+
+void MainForm::BoardsMenuChosen(BoardsMenuId id)
+{
+    switch (id) {
+    case BoardsMenuId::PlayCode: {
+        SetTimer(false);
+        std::optional<std::string> text = frontend_.AskBoardCode(state_.Language);
+        SetTimer(true);
+        if (text) {
+            PlayBoardCode(*text);
+        }
+        break;
+    }
+    case BoardsMenuId::CopyCode:
+        CopyBtnClick();
+        break;
+    }
+}
+
+void MainForm::CopyBtnClick()
+{
+    std::string code = CurrentBoardCode();
+    if (!frontend_.CopyText(code)) {
+        frontend_.ShowError(CodeNotCopiedText(state_.Language, code));
+    }
 }
 
 void MainForm::SizeBtnMouseDown(int button)
@@ -383,6 +455,7 @@ void MainForm::BoardDealt()
     par_->Deal(Games(), state_, mode);
     hinted_[mode] = false;
     hintCursor_[mode] = 0;
+    TellBoardLine();
 }
 
 bool MainForm::AskHint()
@@ -507,25 +580,9 @@ void MainForm::SetTimer(bool running)
 
 void MainForm::Makehighstring()
 {
-    const Difficulty& d = state_.difficulty;
-    char key[16];
-    switch (state_.GameMode) {
-    case ModeKavul:
-        std::snprintf(key, sizeof key, "t%02d", d.tmode);
-        break;
-    case ModeDrom:
-        std::snprintf(key, sizeof key, "g%02d", d.gmode * 4 + d.gcmode);
-        break;
-    case ModeQuarn:
-        std::snprintf(key, sizeof key, "i%02d", d.imode);
-        break;
-    case ModeLopra:
-        std::snprintf(key, sizeof key, "s%02d", d.smode);
-        break;
-    default:
-        return;
+    if (state_.GameMode < kGameCount) {
+        highscoreKey_ = HighscoreKeyOf(state_.GameMode, state_.difficulty);
     }
-    highscoreKey_ = key;
 }
 
 void MainForm::ShowHighscores(std::int32_t value)

@@ -1,0 +1,13 @@
+// The strip's line of text.
+#include "shell/BoardStrip.h"
+
+#include "texts/BoardTexts.h"
+
+namespace zp {
+
+std::string BoardLineText(const BoardLine& line, std::int32_t language)
+{
+    return line.game + "   " + std::string(BoardStripTextsFor(language).codeLabel) + " " + line.code;
+}
+
+} // namespace zp

@@ -1,0 +1,28 @@
+// The Boards menu as every window shows it: its entries in order, in the player's language.
+// A window shows the list, and hands the entry chosen to MainForm::BoardsMenuChosen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zp {
+
+enum class BoardsMenuId { PlayCode, CopyCode };
+
+struct BoardsMenuEntry {
+    BoardsMenuId id;
+    std::string_view key; // how scripts and the page name the entry, e.g. "play-code"
+    std::string label;    // as shown
+    std::string name;     // as spoken: the label without the ellipsis that promises a dialog
+    bool enabled = true;
+};
+
+std::vector<BoardsMenuEntry> BoardsMenuFor(std::int32_t language);
+
+// The entry a script or the page names by its key; none for a key no entry has.
+std::optional<BoardsMenuId> BoardsMenuIdNamed(std::string_view key);
+
+} // namespace zp

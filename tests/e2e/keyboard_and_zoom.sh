@@ -20,8 +20,8 @@ printf '[common]\ntongue=0\nmusic=0\nmode=1\ngmode=1\ngcmode=2\nimode=4\nsmode=4
 start_x "$work" "$out/xvfb.log"
 "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
-wait_for_program 60 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 60 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 wait_until 30 "the splash to close by itself" no_window 200x150
 
 . "$(dirname "$0")/keyboard_games.sh"

@@ -46,8 +46,8 @@ wine reg add 'HKCR\htmlfile\shell\open\command' /ve /d 'C:\windows\system32\cmd.
 (cd "$program_dir" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
 app_pid=$!
 
-wait_for_program 120 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 120 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 wait_for_program 30 "the splash" has_window 200x150
 shot first-start

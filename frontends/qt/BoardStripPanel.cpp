@@ -25,9 +25,9 @@ BoardStripPanel::BoardStripPanel(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     line_ = new QLabel(this);
     line_->setObjectName("BoardLine");
-    // A Tab stop, where a screen reader reads the code out.
-    line_->setFocusPolicy(Qt::TabFocus);
     line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop, where a screen reader reads the code out (after the flags, which set their own).
+    line_->setFocusPolicy(Qt::TabFocus);
     copy_ = new QPushButton(this);
     copy_->setObjectName("CopyCodeBtn");
     boards_ = new QPushButton(this);
@@ -65,8 +65,8 @@ void BoardStripPanel::ShowLine(const BoardLine& line, std::int32_t language)
 {
     const BoardStripTexts& texts = BoardStripTextsFor(language);
     line_->setText(QString::fromStdString(BoardLineText(line, language)));
-    line_->setAccessibleName(Text(AccessibleTextsFor(language).boardLine));
-    line_->setAccessibleDescription(line_->text());
+    // The name carries the line itself: a screen reader says a label's name and not its text.
+    line_->setAccessibleName(Text(AccessibleTextsFor(language).boardLine) + ": " + line_->text());
     copy_->setText(Text(texts.copy));
     boards_->setText(Text(texts.boards));
     for (const ToolButtonSpeech& speech : StripButtonSpeechFor(language)) {

@@ -9,6 +9,7 @@
 #include "scores/HighscoreTable.h"
 #include "shell/MessageDialogTexts.h"
 #include "texts/AccessibleTexts.h"
+#include "texts/BoardTexts.h"
 #include "texts/DialogTexts.h"
 #include "texts/PageTexts.h"
 
@@ -54,6 +55,20 @@ EM_JS(void, zpOpenHome, (const char* address), { ZP.openHome(UTF8ToString(addres
 // The page's own controls: the settings file's export and import, the news of a new version.
 EM_JS(void, zpPageTexts, (const char* texts), { ZP.pageTexts(UTF8ToString(texts).split("\n")); });
 EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
+// The board strip: its line, the line's spoken name, and each button's caption, name and tip.
+EM_JS(void, zpBoardLine, (const char* texts), { ZP.boardLine(UTF8ToString(texts).split("\n")); });
+// The Boards menu from "key, label, enabled" lines: the index of the entry chosen, or -1.
+EM_ASYNC_JS(int, zpBoardsMenu, (const char* entries), { return await ZP.boardsMenu(UTF8ToString(entries).split("\n")); });
+// The code dialog: the text typed, after a 1 for OK or a 0 for Cancel, on the C heap for the caller
+// to free.
+EM_ASYNC_JS(char*, zpAskCode, (const char* texts), {
+    const answer = await ZP.askCode(UTF8ToString(texts).split("\n"));
+    const size = lengthBytesUTF8(answer) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+});
+EM_ASYNC_JS(int, zpCopy, (const char* text), { return await ZP.copy(UTF8ToString(text)); });
 
 // The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
 // from the module's memory, so no pixel loop runs in script.
@@ -284,5 +299,45 @@ void WebFrontend::ApplyTexts(const MainTexts& texts)
     scoreLabel_ = texts.TimeLabel;
     AnnounceScore();
 }
+
+void WebFrontend::ShowBoardLine(const BoardLine& line, std::int32_t language)
+{
+    const BoardStripTexts& texts = BoardStripTextsFor(language);
+    std::string shown = BoardLineText(line, language);
+    std::string lines = Lines({shown, std::string(AccessibleTextsFor(language).boardLine) + ": " + shown});
+    for (const ToolButtonSpeech& speech : StripButtonSpeechFor(language)) {
+        std::string_view caption = speech.button == std::string_view("CopyCodeBtn") ? texts.copy : texts.boards;
+        lines += "\n" + Lines({speech.button, caption, speech.name, speech.tip});
+    }
+    zpBoardLine(lines.c_str());
+}
+
+std::optional<BoardsMenuId> WebFrontend::ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries)
+{
+    std::string lines;
+    for (const BoardsMenuEntry& entry : entries) {
+        lines += Lines({entry.key, entry.label, entry.name, entry.enabled ? "1" : "0"}) + "\n";
+    }
+    lines.pop_back();
+    int chosen = zpBoardsMenu(lines.c_str());
+    if (chosen < 0 || chosen >= int(entries.size()) || !entries[std::size_t(chosen)].enabled) {
+        return std::nullopt;
+    }
+    return entries[std::size_t(chosen)].id;
+}
+
+std::optional<std::string> WebFrontend::AskBoardCode(std::int32_t language)
+{
+    const BoardStripTexts& texts = BoardStripTextsFor(language);
+    char* answerText = zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str());
+    std::string answer(answerText);
+    std::free(answerText);
+    if (answer.empty() || answer[0] != '1') {
+        return std::nullopt;
+    }
+    return answer.substr(1);
+}
+
+bool WebFrontend::CopyText(const std::string& text) { return zpCopy(text.c_str()) != 0; }
 
 } // namespace zp

@@ -71,11 +71,12 @@ press() {
 }
 # to_corner N: the cursor to the top-left cell of a board N cells wide and high.
 to_corner() { local i; for ((i = 0; i < $1; i++)); do keys Up Left; done; }
-# switch_to INDEX: Shift+Tab into the tool bar (Tab is QUARN's own), which lands on its last
-# button (the 15th), Left back to the INDEX-th button, Space, back to the board.
+# switch_to INDEX: Shift+Tab back through the board strip (its Boards and Copy buttons and its
+# line) into the tool bar (Tab is QUARN's own), which lands on its last button (the 15th), Left
+# back to the INDEX-th button, Space, back to the board.
 switch_to() {
   local i
-  keys shift+Tab
+  keys shift+Tab shift+Tab shift+Tab shift+Tab
   for ((i = 14; i > $1; i--)); do keys Left; done
   import -window root "$out/switch-$1.png"
   keys space Escape

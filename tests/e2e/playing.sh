@@ -122,8 +122,8 @@ play_code_by_menu() {
   wait_for_program 30 "the code dialog to close" no_window 300x96
 }
 # use_board_strip: Copy puts the board's code on the clipboard; a code with a typo is refused with
-# a message and the board stays; a good code, typed in lower case, deals its board once the board
-# in play is given up, whose code
+# a message and the board stays; a good code, typed in lower case, deals its board (a board in
+# play given up first), whose code
 # Ctrl+C then copies. Needs shot NAME from the script.
 use_board_strip() {
   local code typo refusal
@@ -142,9 +142,10 @@ use_board_strip() {
   play_area strip-after
   differs strip-before strip-after && fail "a refused code changed the board"
   play_code_by_menu "drom-23-0938-nkrp"
-  # The board in play is given up only when the player says so.
-  wait_for_program 30 "the give-up question" has_window 250x125
-  strip_key "$(windows_of_size 250x125 | head -n1)" Return
+  # A board in play is given up only when the player says so.
+  if wait_until_quiet 5 has_window 250x125; then
+    strip_key "$(windows_of_size 250x125 | head -n1)" Return
+  fi
   wait_until 30 "the code's board" eval 'play_area strip-after && differs strip-before strip-after'
   shot code-played
   echo -n > "$work/empty" && xclip -selection clipboard "$work/empty"

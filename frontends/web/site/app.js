@@ -428,7 +428,12 @@ const ZP = {
   },
   // The board strip: its line and that line's spoken name, then each button's id, caption, name and tip.
   boardLine([shown, spoken, ...buttons]) {
-    $("boardline").textContent = shown;
+    // The code stays on one line wherever the line wraps (on a phone): it has dashes to break at.
+    const [game, code] = shown.split("   ");
+    const codePart = document.createElement("span");
+    codePart.className = "code";
+    codePart.textContent = code ?? "";
+    $("boardline").replaceChildren(game, "   ", codePart);
     $("boardline").setAttribute("aria-label", spoken);
     for (let i = 0; i < buttons.length; i += 4) {
       const button = $(buttons[i]);

@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "headless/StatisticsJson.h"
 
 namespace zp {
 
@@ -137,6 +138,12 @@ bool HeadlessFrontend::CopyText(const std::string& text)
     }
     clipboard = text;
     return true;
+}
+
+void HeadlessFrontend::ShowStatistics(const StatisticsView& view)
+{
+    dialogs.push_back("TStatisticsDlg");
+    statistics = StatisticsJson(view);
 }
 
 } // namespace zp

@@ -64,6 +64,7 @@ public:
     RecordingMidiPlayer music;
     std::string clipboard;
     BoardLine boardLine;
+    std::string statistics; // the last statistics shown, as StatisticsJson writes them
 
     std::uint32_t TimeOfDaySeed() override;
     void Present() override {}
@@ -87,6 +88,7 @@ public:
     std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
     std::optional<std::string> AskBoardCode(std::int32_t) override;
     bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
 };
 
 } // namespace zp

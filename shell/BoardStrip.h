@@ -29,5 +29,8 @@ struct BoardLine {
 
 // The line as shown: "DROM · level 2, 3 colors   Code: DROM-23-0938-NKRP".
 std::string BoardLineText(const BoardLine& line, std::int32_t language);
+// The line as a screen reader names it, which says a name and not a label's text: "Board and its
+// code: DROM · level 2, 3 colors   Code: DROM-23-0938-NKRP".
+std::string SpokenBoardLine(const BoardLine& line, std::int32_t language);
 
 } // namespace zp

@@ -10,6 +10,7 @@
 #include "scores/HighscoreView.h"
 #include "shell/BoardStrip.h"
 #include "shell/BoardsMenu.h"
+#include "shell/StatisticsView.h"
 #include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
 
@@ -69,6 +70,9 @@ public:
     virtual std::optional<std::string> AskBoardCode(std::int32_t language) = 0;
     // Puts text on the desktop's clipboard; false when it would not take it.
     virtual bool CopyText(const std::string& text) = 0;
+    // A modal window with the statistics of a game and level: the heading, the rows, the chart at
+    // the window's zoom with its caption (also the chart's name for screen readers), and OK.
+    virtual void ShowStatistics(const StatisticsView& view) = 0;
 };
 
 } // namespace zp

@@ -65,8 +65,7 @@ void BoardStripPanel::ShowLine(const BoardLine& line, std::int32_t language)
 {
     const BoardStripTexts& texts = BoardStripTextsFor(language);
     line_->setText(QString::fromStdString(BoardLineText(line, language)));
-    // The name carries the line itself: a screen reader says a label's name and not its text.
-    line_->setAccessibleName(Text(AccessibleTextsFor(language).boardLine) + ": " + line_->text());
+    line_->setAccessibleName(QString::fromStdString(SpokenBoardLine(line, language)));
     copy_->setText(Text(texts.copy));
     boards_->setText(Text(texts.boards));
     for (const ToolButtonSpeech& speech : StripButtonSpeechFor(language)) {

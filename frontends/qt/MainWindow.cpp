@@ -19,6 +19,7 @@
 #include "frontends/qt/FocusRing.h"
 #include "frontends/qt/WindowPlacement.h"
 #include "frontends/qt/dialogs/DialogZoom.h"
+#include "frontends/qt/dialogs/StatisticsDialog.h"
 #include "frontends/qt/VirtualKeys.h"
 #include "shell/Zoom.h"
 #include "texts/AccessibleTexts.h"
@@ -616,5 +617,7 @@ bool MainWindow::CopyText(const std::string& text)
     // A desktop without a clipboard keeps nothing; the player is then shown the text instead.
     return clipboard->text() == copied;
 }
+
+void MainWindow::ShowStatistics(const StatisticsView& view) { RunStatisticsDialog(this, view); }
 
 } // namespace zp

@@ -105,6 +105,7 @@ public:
     std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
 
     BoardStripPanel& Strip() const { return *strip_; }
 

@@ -68,6 +68,11 @@ EM_ASYNC_JS(char*, zpAskCode, (const char* texts), {
     stringToUTF8(answer, copy, size);
     return copy;
 });
+// The statistics: the title, the heading and the chart's caption, the rows as label and value
+// lines, and the chart as w x h pixels in the canvas's byte order (none when w is 0).
+EM_ASYNC_JS(void, zpStatistics, (const char* texts, const char* rows, const std::uint32_t* rgba, int w, int h), {
+    await ZP.statistics(UTF8ToString(texts).split("\n"), UTF8ToString(rows), rgba, w, h);
+});
 EM_ASYNC_JS(int, zpCopy, (const char* text), { return await ZP.copy(UTF8ToString(text)); });
 
 // The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
@@ -303,8 +308,7 @@ void WebFrontend::ApplyTexts(const MainTexts& texts)
 void WebFrontend::ShowBoardLine(const BoardLine& line, std::int32_t language)
 {
     const BoardStripTexts& texts = BoardStripTextsFor(language);
-    std::string shown = BoardLineText(line, language);
-    std::string lines = Lines({shown, std::string(AccessibleTextsFor(language).boardLine) + ": " + shown});
+    std::string lines = Lines({BoardLineText(line, language), SpokenBoardLine(line, language)});
     for (const ToolButtonSpeech& speech : StripButtonSpeechFor(language)) {
         std::string_view caption = speech.button == std::string_view("CopyCodeBtn") ? texts.copy : texts.boards;
         lines += "\n" + Lines({speech.button, caption, speech.name, speech.tip});
@@ -339,5 +343,23 @@ std::optional<std::string> WebFrontend::AskBoardCode(std::int32_t language)
 }
 
 bool WebFrontend::CopyText(const std::string& text) { return zpCopy(text.c_str()) != 0; }
+
+void WebFrontend::ShowStatistics(const StatisticsView& view)
+{
+    std::string rows;
+    for (const StatisticsRow& row : view.rows) {
+        rows += Lines({row.label, row.value}) + "\n";
+    }
+    if (!rows.empty()) {
+        rows.pop_back();
+    }
+    const Bitmap& chart = view.chart;
+    std::vector<std::uint32_t> pixels;
+    if (chart.Width() > 0 && chart.Height() > 0) {
+        ToCanvasOrder(chart, {0, 0, chart.Width(), chart.Height()}, pixels);
+    }
+    zpStatistics(Lines({view.title, view.heading, view.chartCaption}).c_str(), rows.c_str(), pixels.data(),
+                 pixels.empty() ? 0 : chart.Width(), pixels.empty() ? 0 : chart.Height());
+}
 
 } // namespace zp

@@ -84,7 +84,7 @@ void BoardStripBar::ShowLine(const BoardLine& line, std::int32_t language)
     SetWindowTextW(stops_[1], Widen(texts.copy).c_str());
     SetWindowTextW(stops_[2], Widen(texts.boards).c_str());
     names_.Clear();
-    names_.Set(stops_[0], PROPID_ACC_NAME, Widen(AccessibleTextsFor(language).boardLine) + L": " + shown);
+    names_.Set(stops_[0], PROPID_ACC_NAME, Widen(SpokenBoardLine(line, language)));
     const std::array<ToolButtonSpeech, 2> speech = StripButtonSpeechFor(language);
     for (std::size_t i = 0; i < speech.size(); ++i) {
         names_.Set(stops_[i + 1], PROPID_ACC_NAME, Widen(speech[i].name));

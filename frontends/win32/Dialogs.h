@@ -11,6 +11,7 @@
 #include "frontends/win32/DialogBase.h"
 #include "scores/HighscoreView.h"
 #include "shell/Frontend.h"
+#include "shell/StatisticsView.h"
 
 namespace zp {
 
@@ -113,6 +114,21 @@ private:
     std::int32_t language_ = 0;
     HWND field_ = nullptr;
     std::wstring text_;
+};
+
+// The statistics of a game and level: the heading, the rows, the chart with its caption, and OK.
+class TStatisticsDlg : public ModalDialog {
+public:
+    void Execute(HWND owner, int scale, const StatisticsView& view);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+
+    const StatisticsView* view_ = nullptr;
+    int height_ = 0;
+    POINT chartAt_{}; // in layout pixels
 };
 
 // A message with an OK button that stays up while the game goes on, and closes itself.

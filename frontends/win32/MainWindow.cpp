@@ -656,4 +656,12 @@ bool MainWindow::CopyText(const std::string& text)
     return copied;
 }
 
+void MainWindow::ShowStatistics(const StatisticsView& view)
+{
+    Modal([&] {
+        statisticsDlg_.Execute(window_, scale_, view);
+        return 0;
+    });
+}
+
 } // namespace zp

@@ -65,6 +65,7 @@ public:
     std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
     const BoardStripBar& Strip() const { return *strip_; }
 
 private:
@@ -137,6 +138,7 @@ private:
     TTongueDlg tongueDlg_;
     TAboutBox aboutBox_;
     TCodeDlg codeDlg_;
+    TStatisticsDlg statisticsDlg_;
     std::vector<std::wstring> pendingNotices_; // told before the window was on screen
     ULONGLONG splashCloses_ = 0;
     ULONGLONG lastTick_ = 0;

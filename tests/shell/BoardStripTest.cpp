@@ -42,6 +42,7 @@ TEST(BoardStrip, TheLineFollowsEveryDealGameAndLanguage)
     run.Run("answer language german\ntongue");
     expectCurrent("LOPRA · 6 x 6 Felder");
     EXPECT_EQ(BoardLineText(Strip(run), 1), "LOPRA · 6 x 6 Felder   Code: " + run.Form().CurrentBoardCode());
+    EXPECT_EQ(SpokenBoardLine(Strip(run), 1), "Brett und sein Code: " + BoardLineText(Strip(run), 1));
 
     std::string out;
     ASSERT_FALSE(run.Session().Run("strip", out));

@@ -5,7 +5,8 @@
 // Linux headless driver, an import that keeps its settings through the restart, loses no stored
 // row and tells what it took, a second page that sees what the first stores, the board strip (the
 // code shown and copied, a mistyped code refused, the table of known codes dealing the boards the
-// Linux program deals), and a start with the server stopped. Waits for conditions, never for
+// Linux program deals), the statistics dialog with a fixture view, and a start with the server
+// stopped. Waits for conditions, never for
 // fixed times; screenshots of every step stay in the output directory.
 //
 // usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR PROGRAM_DIR
@@ -386,6 +387,29 @@ await page.keyboard.press("KeyC");
 await page.keyboard.up("Control");
 await idle();
 check("Ctrl+C copies the code", (await clipboard()) === known[known.length - 1], await clipboard());
+
+// ---- The statistics dialog with a fixture view: rows, the chart's pixels and its name ----
+const shownStats = await page.evaluate(() => {
+  const w = 30, h = 10, pixels = Module._malloc(w * h * 4);
+  Module.HEAPU8.fill(255, pixels, pixels + w * h * 4);
+  Module.HEAPU8.set([255, 0, 0, 255], pixels);
+  window.statisticsClosed = ZP.statistics(["Statistics", "DROM\nlevel 2, 3 colors", "The last 30 daily results"],
+                                          "Boards played\n12\nBest score\n1,420", pixels, w, h);
+  Module._free(pixels);
+  const chart = document.getElementById("statschart");
+  return {
+    open: document.getElementById("statistics").open,
+    rows: Array.from(document.querySelectorAll("#statsrows td"), (td) => td.textContent).join("|"),
+    name: chart.getAttribute("aria-label"),
+    corner: Array.from(chart.getContext("2d").getImageData(0, 0, 2, 1).data).join(),
+  };
+});
+await shot("statistics");
+check("the statistics dialog shows the view", shownStats.open && shownStats.rows === "Boards played|12|Best score|1,420" &&
+      shownStats.name === "The last 30 daily results" && shownStats.corner === "255,0,0,255,255,255,255,255",
+      JSON.stringify(shownStats));
+await page.click("#statistics menu button");
+await page.evaluate(() => window.statisticsClosed);
 
 // The exit button asks first; Yes ends the program, which writes its settings.
 await idle();

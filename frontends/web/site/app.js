@@ -477,6 +477,32 @@ const ZP = {
     $("codefield").value = "";
     return this.modal($("codedialog"), $("codefield"), (value) => (value === "ok" ? "1" + $("codefield").value : "0"));
   },
+  // The statistics of a game and level: title, heading and the chart's caption; the rows as
+  // label and value lines; the chart's w x h pixels read in place from the module (none when w is
+  // 0), drawn at 1x and scaled with the dialog, its caption its name for screen readers.
+  statistics([title, heading, caption], rows, rgba, w, h) {
+    $("statstitle").textContent = title;
+    $("statsheading").textContent = heading;
+    const table = $("statsrows");
+    table.replaceChildren();
+    const cells = rows ? rows.split("\n") : [];
+    for (let i = 0; i + 1 < cells.length; i += 2) {
+      const tr = table.insertRow();
+      tr.insertCell().textContent = cells[i];
+      tr.insertCell().textContent = cells[i + 1];
+    }
+    const chart = $("statschart");
+    $("statsfigure").hidden = w === 0;
+    if (w > 0) {
+      chart.width = w;
+      chart.height = h;
+      chart.style.width = `${w}px`;
+      chart.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, w * h * 4).slice(), w, h), 0, 0);
+    }
+    chart.setAttribute("aria-label", caption);
+    $("statscaption").textContent = caption;
+    return this.modal($("statistics"), null, () => undefined);
+  },
   // Puts text on the clipboard: 1 when it went there. A page that may not use the clipboard's
   // interface (no secure origin, or the permission refused) copies through a selected field.
   async copy(text) {

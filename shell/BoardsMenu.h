@@ -14,7 +14,7 @@ enum class BoardsMenuId { PlayCode, CopyCode };
 
 struct BoardsMenuEntry {
     BoardsMenuId id;
-    std::string_view key; // how scripts and the page name the entry, e.g. "play-code"
+    std::string_view key; // how scripts name the entry, e.g. "play-code"
     std::string label;    // as shown
     std::string name;     // as spoken: the label without the ellipsis that promises a dialog
     bool enabled = true;
@@ -22,7 +22,7 @@ struct BoardsMenuEntry {
 
 std::vector<BoardsMenuEntry> BoardsMenuFor(std::int32_t language);
 
-// The entry a script or the page names by its key; none for a key no entry has.
+// The entry a script names by its key; none for a key no entry has.
 std::optional<BoardsMenuId> BoardsMenuIdNamed(std::string_view key);
 
 } // namespace zp

@@ -64,7 +64,7 @@ public:
 
     // The board strip: a board was dealt, or the game or the language changed.
     virtual void ShowBoardLine(const BoardLine& line, std::int32_t language) = 0;
-    // The Boards menu, opened under its button; the entry chosen, none when it was closed.
+    // The Boards menu, opened at its button; the entry chosen, none when it was closed.
     virtual std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) = 0;
     // The code dialog: a text field with OK and Cancel. The text given, none on Cancel.
     virtual std::optional<std::string> AskBoardCode(std::int32_t language) = 0;

@@ -57,7 +57,7 @@ EM_JS(void, zpPageTexts, (const char* texts), { ZP.pageTexts(UTF8ToString(texts)
 EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
 // The board strip: its line, the line's spoken name, and each button's caption, name and tip.
 EM_JS(void, zpBoardLine, (const char* texts), { ZP.boardLine(UTF8ToString(texts).split("\n")); });
-// The Boards menu from "key, label, enabled" lines: the index of the entry chosen, or -1.
+// The Boards menu from "label, spoken name, enabled" lines: the index of the entry chosen, or -1.
 EM_ASYNC_JS(int, zpBoardsMenu, (const char* entries), { return await ZP.boardsMenu(UTF8ToString(entries).split("\n")); });
 // The code dialog: the text typed, after a 1 for OK or a 0 for Cancel, on the C heap for the caller
 // to free.
@@ -320,7 +320,7 @@ std::optional<BoardsMenuId> WebFrontend::ShowBoardsMenu(const std::vector<Boards
 {
     std::string lines;
     for (const BoardsMenuEntry& entry : entries) {
-        lines += Lines({entry.key, entry.label, entry.name, entry.enabled ? "1" : "0"}) + "\n";
+        lines += Lines({entry.label, entry.name, entry.enabled ? "1" : "0"}) + "\n";
     }
     lines.pop_back();
     int chosen = zpBoardsMenu(lines.c_str());

@@ -4,6 +4,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "frontends/win32/DialogBase.h"
 #include "frontends/win32/Wide.h"
 #include "frontends/win32/WindowRouting.h"
@@ -124,6 +127,10 @@ LRESULT BoardStripBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
+            // A click leaves the keyboard with the board, as the tool bar's do; a key kept it here.
+            if (clicked_) {
+                SetFocus(GetParent(window_));
+            }
             if (LOWORD(wParam) == kCopyId) {
                 handlers_.onCopy();
             } else if (LOWORD(wParam) == kBoardsId) {
@@ -160,6 +167,13 @@ LRESULT CALLBACK BoardStripBar::StopProc(HWND control, UINT message, WPARAM wPar
     auto* strip = reinterpret_cast<BoardStripBar*>(self);
     if (message == WM_GETDLGCODE) {
         return DLGC_WANTALLKEYS | DefSubclassProc(control, message, wParam, lParam);
+    }
+    if (message == WM_LBUTTONUP) {
+        // The button reports its click while it handles the release.
+        strip->clicked_ = true;
+        LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        strip->clicked_ = false;
+        return result;
     }
     if (message == WM_KEYDOWN && strip->StopKey(control, wParam)) {
         return 0;

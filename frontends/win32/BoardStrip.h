@@ -20,8 +20,8 @@ namespace zp {
 
 class BoardStripBar {
 public:
-    // onCopy and onBoards: the buttons were pressed. onKey: a key for the window (a shortcut, or
-    // Tab past an end with `shift`); onEscape: back to the board.
+    // onCopy and onBoards: the buttons were pressed. onKey: a key for the window (a shortcut or
+    // the zoom); onTabPastEnd: Tab past the last stop, or Shift+Tab (`shift`) past the first.
     struct Handlers {
         std::function<void()> onCopy;
         std::function<void()> onBoards;
@@ -58,6 +58,7 @@ private:
     std::array<HWND, 3> stops_{}; // the line, Copy, Boards: in Tab order
     HFONT font_ = nullptr;
     int scale_ = 1;
+    bool clicked_ = false; // a button is handling the release of the mouse
     Annotations names_;
 };
 

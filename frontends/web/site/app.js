@@ -442,19 +442,18 @@ const ZP = {
       button.title = buttons[i + 3];
     }
   },
-  // The Boards menu from its entries' key, label, spoken name and enabled, over the Boards button:
-  // the index of the entry chosen, -1 when it was closed.
+  // The Boards menu as a small page dialog, from its entries' label, spoken name and enabled: the
+  // index of the entry chosen, -1 when it was closed.
   boardsMenu(lines) {
     const menu = $("boardsentries");
     menu.replaceChildren();
-    for (let i = 0; i < lines.length; i += 4) {
+    for (let i = 0; i < lines.length; i += 3) {
       const entry = document.createElement("button");
-      entry.value = String(i / 4);
-      entry.dataset.key = lines[i];
-      entry.textContent = lines[i + 1];
-      entry.setAttribute("aria-label", lines[i + 2]);
+      entry.value = String(i / 3);
+      entry.textContent = lines[i];
+      entry.setAttribute("aria-label", lines[i + 1]);
       entry.setAttribute("role", "menuitem");
-      entry.disabled = lines[i + 3] !== "1";
+      entry.disabled = lines[i + 2] !== "1";
       menu.append(entry);
     }
     const dialog = $("boardsmenu");

@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "headless/StatisticsJson.h"
 
 namespace zp {
 
@@ -111,6 +112,38 @@ void HeadlessFrontend::ShowNotice(const std::string& text)
 {
     dialogs.push_back("TNotice");
     errors.push_back(text);
+}
+
+std::optional<BoardsMenuId> HeadlessFrontend::ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries)
+{
+    dialogs.push_back("TBoardsMenu");
+    for (const BoardsMenuEntry& entry : entries) {
+        if (answers.boardsMenu == entry.id) {
+            return entry.enabled ? answers.boardsMenu : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessFrontend::AskBoardCode(std::int32_t)
+{
+    dialogs.push_back("TCodeDlg");
+    return answers.boardCode;
+}
+
+bool HeadlessFrontend::CopyText(const std::string& text)
+{
+    if (!answers.clipboardTakes) {
+        return false;
+    }
+    clipboard = text;
+    return true;
+}
+
+void HeadlessFrontend::ShowStatistics(const StatisticsView& view)
+{
+    dialogs.push_back("TStatisticsDlg");
+    statistics = StatisticsJson(view);
 }
 
 } // namespace zp

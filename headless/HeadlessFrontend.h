@@ -21,6 +21,9 @@ struct StandingAnswers {
     bool highscoreOk = true;
     std::optional<std::string> highscoreName; // typed into the name field; none: keep the proposal
     bool clearTable = false;
+    std::optional<BoardsMenuId> boardsMenu; // the Boards menu's entry chosen; none: closed
+    std::optional<std::string> boardCode;   // typed into the code dialog; none: Cancel
+    bool clipboardTakes = true;
 };
 
 // The headless music device: plays nothing and remembers what it was told, one line per call
@@ -63,6 +66,9 @@ public:
     std::vector<int> audibleEffects;
     RecordingMidiPlayer music;
     PictureCache* pictures = nullptr; // none: every picture is read from its file
+    std::string clipboard;
+    BoardLine boardLine;
+    std::string statistics; // the last statistics shown, as StatisticsJson writes them
 
     std::uint32_t TimeOfDaySeed() override;
     std::int64_t UnixTime() override { return unixTime ? *unixTime : SystemUnixTime(); }
@@ -87,6 +93,11 @@ public:
     {
         return pictures != nullptr ? pictures->Read(path) : Frontend::ReadPicture(path);
     }
+    void ShowBoardLine(const BoardLine& line, std::int32_t) override { boardLine = line; }
+    std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
+    std::optional<std::string> AskBoardCode(std::int32_t) override;
+    bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
 };
 
 } // namespace zp

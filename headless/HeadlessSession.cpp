@@ -157,6 +157,35 @@ std::optional<std::string> HeadlessSession::Answer(std::string_view rest)
         }
         return std::nullopt;
     }
+    if (dialog == "boards" && words.size() == 2) {
+        if (words[1] == "close") {
+            a.boardsMenu.reset();
+        } else if (std::optional<BoardsMenuId> id = BoardsMenuIdNamed(words[1])) {
+            a.boardsMenu = id;
+        } else {
+            return "answer boards takes an entry of the Boards menu or close";
+        }
+        return std::nullopt;
+    }
+    if (dialog == "code" && words.size() >= 2) {
+        std::optional<bool> ok = OnOff(words[1], "ok", "cancel");
+        if (!ok || *ok != (words.size() > 2)) {
+            return "answer code takes ok and the text typed, or cancel";
+        }
+        a.boardCode.reset();
+        if (*ok) {
+            a.boardCode = std::string(Trim(rest.substr(std::size_t(words[1].data() + words[1].size() - rest.data()))));
+        }
+        return std::nullopt;
+    }
+    if (dialog == "clipboard" && words.size() == 2) {
+        std::optional<bool> takes = OnOff(words[1], "takes", "refuses");
+        if (!takes) {
+            return "answer clipboard takes takes or refuses";
+        }
+        a.clipboardTakes = *takes;
+        return std::nullopt;
+    }
     return "unknown answer";
 }
 
@@ -357,6 +386,19 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         form_.WatchParLine();
     } else if (command == "stop" && words.size() == 1) {
         form_.StopWatching();
+    } else if (command == "boards" && words.size() == 1) {
+        form_.BoardsBtnClick();
+    } else if (command == "boards" && words.size() == 2 && BoardsMenuIdNamed(words[1])) {
+        form_.BoardsMenuChosen(*BoardsMenuIdNamed(words[1]));
+    } else if (command == "copy" && words.size() == 1) {
+        form_.CopyBtnClick();
+    } else if (command == "clipboard" && words.size() == 1) {
+        out += JsonWriter().BeginObject().Key("clipboard").Value(frontend_.clipboard).EndObject().Text() + '\n';
+    } else if (command == "strip" && words.size() == 1) {
+        const BoardLine& line = frontend_.boardLine;
+        JsonWriter j;
+        j.BeginObject().Key("strip").BeginObject().Key("game").Value(line.game).Key("code").Value(line.code);
+        out += j.EndObject().EndObject().Text() + '\n';
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';

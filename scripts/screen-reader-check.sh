@@ -3,9 +3,10 @@
 # private D-Bus session bus that brings up the accessibility bus, in English and then in German
 # (the language is the stored setting `tongue`). The focus starts on the board, Tab takes it into
 # the tool bar, Right walks every button once round to the first again, Escape brings it back to
-# the board, Shift+Tab walks back from the last button to the score; Orca must speak every tool
-# button's plain name, the score ("Score: 0") and the board by its name, in the window's
-# language, each as the focus reaches it.
+# the board, Shift+Tab walks back through the board strip's buttons and line and the tool bar's
+# last buttons to the score; Orca must speak every tool button's plain name, the score
+# ("Score: 0"), the strip's controls and the board by its name, in the window's language, each as
+# the focus reaches it.
 #
 # Orca runs without a speech synthesiser: what it would say is read from its debug log (the
 # "SPEECH OUTPUT" lines), kept as OUTPUT_DIR/english/orca.log and german/orca.log. The expected
@@ -26,6 +27,7 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   board=$1 score=${17}
   shift
   buttons=("${@:1:15}") # from left to right
+  strip=("${@:17:3}") # the Copy and Boards buttons, the board's line
   log=$out/orca.log
   pids=()
   # Orca runs once per user: the next language's waits until this one has gone.
@@ -52,11 +54,11 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   app_pid=$!
   pids+=($app_pid)
 
-  # spoken NAME FROM: Orca has said something that begins with NAME (then its role or the end of
-  # the phrase) since line FROM of its log.
+  # spoken NAME FROM: Orca has said something that begins with NAME (then its role, the end of
+  # the phrase or a colon and what it names) since line FROM of its log.
   spoken() {
     tail -n "+$2" "$log" | grep -a "SPEECH OUTPUT: '" | sed "s/^.*SPEECH OUTPUT: '//" |
-      awk -v name="$1" 'index($0, name " ") == 1 || index($0, name ".") == 1 {found = 1} END {exit !found}'
+      awk -v name="$1" 'index($0, name " ") == 1 || index($0, name ".") == 1 || index($0, name ":") == 1 {found = 1} END {exit !found}'
   }
   # press KEY NAME: the key goes to the window, and Orca says NAME for where the focus went.
   press() {
@@ -73,7 +75,8 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
     press Right "$name"
   done
   press Escape "$board"
-  for name in "${buttons[14]}" "${buttons[13]}" "${buttons[12]}" "${buttons[11]}" "$score"; do
+  for name in "${strip[1]}" "${strip[0]}" "${strip[2]}" "${buttons[14]}" "${buttons[13]}" "${buttons[12]}" \
+    "${buttons[11]}" "$score"; do
     press shift+Tab "$name"
   done
   press Escape "$board"
@@ -99,12 +102,14 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 # The names as the program's texts give them, in one language (the texts' kEnglish or kGerman):
-# the board, the tool buttons from left to right, the score.
+# the board, the tool buttons from left to right, the score, the strip's two buttons and its line.
 names() {
   sed -n "/^const AccessibleTexts $1{/,/^};/p" "$root/texts/AccessibleTexts.cpp" >"$work/texts"
   sed -n 's/^ *\.playArea = "\(.*\)",$/\1/p' "$work/texts"
-  grep -o '{"[A-Za-z]*", "[^"]*"' "$work/texts" | cut -d'"' -f4
+  grep -v stripButtons "$work/texts" | grep -o '{"[A-Za-z]*", "[^"]*"' | cut -d'"' -f4
   sed -n "/^const Column $1{/,/^};/p" "$root/texts/MainTexts.cpp" | sed -n 's/^ *\.TimeLabel = "\(.*\)",$/\1 0/p'
+  grep stripButtons "$work/texts" | grep -o '{"[A-Za-z]*", "[^"]*"' | cut -d'"' -f4
+  sed -n 's/^ *\.boardLine = "\(.*\)",$/\1/p' "$work/texts"
 }
 
 rm -rf "$output"
@@ -114,7 +119,7 @@ for run in "0 english kEnglish" "1 german kGerman"; do
   read -r language name block <<<"$run"
   work=$(mktemp -d)
   mapfile -t expected < <(names "$block")
-  [ ${#expected[@]} -eq 17 ] || { echo "FAIL: $name: the names could not be read from texts/" >&2; exit 1; }
+  [ ${#expected[@]} -eq 20 ] || { echo "FAIL: $name: the names could not be read from texts/" >&2; exit 1; }
   (
     . "$root/tests/e2e/xsession.sh"
     cleanup_at_exit "$work"
@@ -123,7 +128,7 @@ for run in "0 english kEnglish" "1 german kGerman"; do
     start_x "$work" "$output/$name/xvfb.log"
     ZP_SCREEN_READER_RUN=inside dbus-run-session -- "$0" "$program" "$language" "$output/$name" "$work" \
       "${expected[@]}" 2>"$output/$name/session.log"
-  ) && echo "ok: Orca speaks the board, the tool bar and the score in $name" ||
+  ) && echo "ok: Orca speaks the board, the tool bar, the score and the strip in $name" ||
     { echo "FAIL: $name (Orca's log and the program's in $output/$name)" >&2; status=1; }
 done
 exit $status

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Bitmap.h"
 #include "core/BmpFile.h"
 #include "scores/HighscoreView.h"
+#include "shell/BoardStrip.h"
+#include "shell/BoardsMenu.h"
+#include "shell/StatisticsView.h"
 #include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
 
@@ -65,6 +69,18 @@ public:
     // A game picture from the program folder, read afresh; a side that deals many boards one after
     // another (the server's replays) may keep what it has read.
     virtual std::optional<Bitmap> ReadPicture(const std::string& path) { return ReadBmpFile(path); }
+
+    // The board strip: a board was dealt, or the game or the language changed.
+    virtual void ShowBoardLine(const BoardLine& line, std::int32_t language) = 0;
+    // The Boards menu, opened at its button; the entry chosen, none when it was closed.
+    virtual std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) = 0;
+    // The code dialog: a text field with OK and Cancel. The text given, none on Cancel.
+    virtual std::optional<std::string> AskBoardCode(std::int32_t language) = 0;
+    // Puts text on the desktop's clipboard; false when it would not take it.
+    virtual bool CopyText(const std::string& text) = 0;
+    // A modal window with the statistics of a game and level: the heading, the rows, the chart at
+    // the window's zoom with its caption (also the chart's name for screen readers), and OK.
+    virtual void ShowStatistics(const StatisticsView& view) = 0;
 };
 
 } // namespace zp

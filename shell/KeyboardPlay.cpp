@@ -29,7 +29,8 @@ int PaletteType(int column, int row)
 
 bool IsShortcut(std::uint16_t key, bool ctrl)
 {
-    return ctrl ? key == vk::kZ : key == vk::kF1 || key == vk::kF2 || key == MainForm::kHintKey;
+    return ctrl ? key == vk::kZ || key == vk::kC
+                : key == vk::kF1 || key == vk::kF2 || key == vk::kF3 || key == MainForm::kHintKey;
 }
 
 bool KeyboardPlay::KeyDown(std::uint16_t key, bool ctrl, bool shift)
@@ -40,6 +41,10 @@ bool KeyboardPlay::KeyDown(std::uint16_t key, bool ctrl, bool shift)
             form_.MixBtnMouseDown(LeftButton);
         } else if (key == vk::kZ) {
             form_.OopsBtnClick();
+        } else if (key == vk::kC) {
+            form_.CopyBtnClick();
+        } else if (key == vk::kF3) {
+            form_.BoardsBtnClick();
         } else if (key == vk::kF1) {
             form_.HelpBtnClick();
         } else {

@@ -22,9 +22,11 @@ constexpr std::uint16_t kLeft = 37;
 constexpr std::uint16_t kUp = 38;
 constexpr std::uint16_t kRight = 39;
 constexpr std::uint16_t kDown = 40;
+constexpr std::uint16_t kC = 'C';
 constexpr std::uint16_t kZ = 'Z';
 constexpr std::uint16_t kF1 = 112;
 constexpr std::uint16_t kF2 = 113;
+constexpr std::uint16_t kF3 = 114;
 } // namespace vk
 
 // The cursor as drawn: a cell or palette item in play-area pixels; `holding` while a LOPRA plate
@@ -76,7 +78,7 @@ private:
     Cell drom_, quarnBoard_, quarnPalette_, lopra_;
 };
 
-// F1, F2, Ctrl+Z and H: the keys that do the same in every game, wherever the focus is.
+// F1, F2, F3, Ctrl+Z, Ctrl+C and H: the keys that do the same in every game, wherever the focus is.
 bool IsShortcut(std::uint16_t key, bool ctrl);
 
 // A window's record of the cursor it shows, kept up with `mark` wherever the window shows what the

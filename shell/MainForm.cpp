@@ -13,6 +13,7 @@
 #include "shell/BoardCode.h"
 #include "shell/ParPlate.h"
 #include "shell/Settings.h"
+#include "texts/BoardTexts.h"
 #include "texts/DialogTexts.h"
 #include "texts/Messages.h"
 #include "texts/ParTexts.h"
@@ -183,6 +184,7 @@ void MainForm::ChangeMessages()
         texts_.MidiBtn = midiHint_;
     }
     frontend_.ApplyTexts(texts_);
+    TellBoardLine();
 }
 
 void MainForm::boxPaint()
@@ -301,6 +303,87 @@ void MainForm::DealCode(const BoardCode& code)
     ApplyBoardDifficulty(code, state_.difficulty);
     state_.generator.SetSeed(code.seed);
     DealCurrentBoard();
+}
+
+BoardLine MainForm::CurrentBoardLine() const
+{
+    std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    std::string game = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
+    const std::size_t lineBreak = game.find('\n');
+    if (daily_[mode]) {
+        // A daily board is always at a new player's level: the day says more than the level.
+        game = DailyBoardName(game.substr(0, lineBreak), FormatDay(daily_[mode]->day), state_.Language);
+        if (daily_[mode]->replay) {
+            game += " · " + ReplayText(state_.Language);
+        }
+    } else if (lineBreak != std::string::npos) {
+        game.replace(lineBreak, 1, " · ");
+    }
+    return {std::move(game), CurrentBoardCode()};
+}
+
+void MainForm::TellBoardLine() { frontend_.ShowBoardLine(CurrentBoardLine(), state_.Language); }
+
+void MainForm::BoardsBtnClick()
+{
+    EndFlash();
+    SetTimer(false);
+    const std::uint8_t mode = state_.GameMode;
+    const bool ended = mode < kGameCount && (state_.GameState[mode] == Solved || state_.GameState[mode] == NoMoves);
+    const BoardsMenuMoment moment{SecondsToNextDaily(), ended && par_->Ready(mode), Watching()};
+    std::optional<BoardsMenuId> chosen = frontend_.ShowBoardsMenu(BoardsMenuFor(state_.Language, moment));
+    SetTimer(true);
+    if (chosen) {
+        BoardsMenuChosen(*chosen);
+    }
+}
+
+void MainForm::BoardsMenuChosen(BoardsMenuId id)
+{
+    switch (id) {
+    case BoardsMenuId::PlayCode: {
+        SetTimer(false);
+        std::optional<std::string> text = frontend_.AskBoardCode(state_.Language);
+        SetTimer(true);
+        if (text) {
+            PlayBoardCode(*text);
+        }
+        break;
+    }
+    case BoardsMenuId::CopyCode:
+        CopyBtnClick();
+        break;
+    case BoardsMenuId::Daily:
+        PlayDaily();
+        break;
+    case BoardsMenuId::CopyResult:
+        if (const std::string line = ResultLine(); !frontend_.CopyText(line)) {
+            frontend_.ShowError(ResultNotCopiedText(state_.Language, line));
+        }
+        break;
+    case BoardsMenuId::Statistics:
+        SetTimer(false);
+        frontend_.ShowStatistics(Statistics());
+        SetTimer(true);
+        break;
+    case BoardsMenuId::WatchParLine:
+        if (Watching()) {
+            StopWatching();
+        } else {
+            WatchParLine();
+        }
+        break;
+    case BoardsMenuId::NextDaily:
+        break; // it only tells
+    }
+}
+
+void MainForm::CopyBtnClick()
+{
+    std::string code = CurrentBoardCode();
+    if (!frontend_.CopyText(code)) {
+        frontend_.ShowError(CodeNotCopiedText(state_.Language, code));
+    }
 }
 
 void MainForm::SizeBtnMouseDown(int button)
@@ -442,6 +525,7 @@ void MainForm::BoardDealt()
         quarn::Point item = quarn::PaletteMiddle(quarn_.Selected());
         moveLogs_[mode].Press(item.x, item.y);
     }
+    TellBoardLine();
 }
 
 bool MainForm::AskHint()
@@ -845,6 +929,7 @@ bool MainForm::PlayDailyOf(CalendarDay day)
     // the same day's board meanwhile).
     const LevelStatistics stored = ReadLevelStatistics(settings_, BoardLevelName(mode, state_.difficulty));
     daily_[mode] = DailyOnScreen{day, stored.DailyOf(day) != nullptr};
+    TellBoardLine();
     return true;
 }
 
@@ -886,8 +971,9 @@ void MainForm::CountBoard(bool finished)
         outcome.par = par_->Line(mode)->par;
     }
     const RecordedOutcome recorded = RecordBoardOutcome(settings_, outcome);
-    if (outcome.daily && !recorded.dailyCounted) {
+    if (outcome.daily && !recorded.dailyCounted && !daily_[mode]->replay) {
         daily_[mode]->replay = true;
+        TellBoardLine();
     }
     // A par still being worked out is set once it comes, where it changes anything.
     const std::optional<CalendarDay> countedDay = recorded.dailyCounted ? outcome.daily : std::nullopt;

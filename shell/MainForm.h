@@ -103,6 +103,14 @@ public:
     // that is no valid code is refused with a message and, like a player declining to give up the
     // game's board in play, leaves everything as it was. True when the board was dealt.
     bool PlayBoardCode(std::string_view text);
+    // What the board strip shows of the board on screen: its game and level, and its code.
+    BoardLine CurrentBoardLine() const;
+    // The Boards button or its key: the menu opens, and the entry chosen is carried out.
+    void BoardsBtnClick();
+    void BoardsMenuChosen(BoardsMenuId id);
+    // The strip's Copy button: the board's code goes to the clipboard, or the player is told
+    // why not and shown the code.
+    void CopyBtnClick();
     void HighScoreBtnClick();
     void HelpBtnClick();
     void InfoBtnClick();
@@ -210,6 +218,8 @@ private:
     bool ConfirmGiveUp(std::uint8_t mode);
     void SetTimer(bool running);
     void Makehighstring();
+    // The strip follows a new board, game or language.
+    void TellBoardLine();
     void ShowHighscores(std::int32_t value);
     void EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog);
     // Music has just been switched off for good: the button's hint says why, and the player

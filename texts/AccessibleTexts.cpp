@@ -26,6 +26,8 @@ const AccessibleTexts kGerman{
     .playAreaKeys = "Pfeiltasten bewegen den Cursor, Eingabe oder Leertaste drückt. QUARN: Tabulator wechselt "
                     "zwischen Brett und Palette. LOPRA: Eingabe nimmt die Platte, ein Pfeil schiebt sie.",
     .nameField = "Dein Name",
+    .stripButtons = {{"CopyCodeBtn", "Code des Bretts kopieren", "Strg+C"}, {"BoardsBtn", "Menü Bretter", "F3"}},
+    .boardLine = "Brett und sein Code",
 };
 
 const AccessibleTexts kEnglish{
@@ -48,6 +50,8 @@ const AccessibleTexts kEnglish{
     .playAreaKeys = "Arrow keys move the cursor, Enter or Space presses. QUARN: Tab switches between board and "
                     "palette. LOPRA: Enter takes the plate up, an arrow pushes it.",
     .nameField = "Your name",
+    .stripButtons = {{"CopyCodeBtn", "Copy the board's code", "Ctrl+C"}, {"BoardsBtn", "Boards menu", "F3"}},
+    .boardLine = "Board and its code",
 };
 
 } // namespace
@@ -69,6 +73,17 @@ std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std
             tip += " (" + std::string(w.shortcut) + ")";
         }
         speech[i] = {w.button, std::string(w.name), std::move(tip), w.shortcut};
+    }
+    return speech;
+}
+
+std::array<ToolButtonSpeech, 2> StripButtonSpeechFor(std::int32_t language)
+{
+    const AccessibleTexts& words = AccessibleTextsFor(language);
+    std::array<ToolButtonSpeech, 2> speech;
+    for (std::size_t i = 0; i < speech.size(); ++i) {
+        const ToolButtonWords& w = words.stripButtons[i];
+        speech[i] = {w.button, std::string(w.name), std::string(w.name) + " (" + std::string(w.shortcut) + ")", w.shortcut};
     }
     return speech;
 }

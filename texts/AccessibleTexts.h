@@ -23,6 +23,9 @@ struct AccessibleTexts {
     std::string_view playAreaKeys; // how the keyboard plays
     // The high-score dialog's name field, which has no caption of its own.
     std::string_view nameField;
+    // The strip under the board: its two buttons and the line with the board's game, level and code.
+    ToolButtonWords stripButtons[2];
+    std::string_view boardLine;
 };
 
 const AccessibleTexts& AccessibleTextsFor(std::int32_t language);
@@ -38,6 +41,9 @@ struct ToolButtonSpeech {
 
 // Every tool button in the tool bar's order (that of AccessibleTexts::buttons).
 std::array<ToolButtonSpeech, 15> ToolButtonSpeechFor(const MainTexts& texts, std::int32_t language);
+
+// The strip's buttons (those of AccessibleTexts::stripButtons), their tip the name and its key.
+std::array<ToolButtonSpeech, 2> StripButtonSpeechFor(std::int32_t language);
 
 // The score display as read out: "Score: 120".
 std::string SpokenScore(std::string_view label, std::int32_t score);

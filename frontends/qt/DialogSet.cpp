@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "frontends/qt/dialogs/AboutBox.h"
+#include "frontends/qt/dialogs/CodeDialog.h"
 #include "frontends/qt/dialogs/HelpWindow.h"
 #include "frontends/qt/dialogs/MessageDialogs.h"
 #include "frontends/qt/dialogs/Splash.h"
@@ -49,6 +50,8 @@ void DialogSet::ShowError(const std::string& text)
 {
     QMessageBox::critical(mainWindow_, "Zinky Plok V1.1", QString::fromStdString(text));
 }
+
+std::optional<std::string> DialogSet::AskBoardCode(std::int32_t language) { return Made(code_).Execute(language); }
 
 void DialogSet::OpenHelp(const std::string& helpFile, const std::string& topic)
 {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/Frontend.h"
@@ -12,6 +13,7 @@
 namespace zp {
 
 class TAboutBox;
+class TCodeDlg;
 class TDoneDlg;
 class TEndGameDlg;
 class THelpWindow;
@@ -34,6 +36,7 @@ public:
     std::int32_t ShowTongue(std::int32_t language);
     void ShowAbout(std::int32_t language);
     void ShowError(const std::string& text);
+    std::optional<std::string> AskBoardCode(std::int32_t language);
     void OpenHelp(const std::string& helpFile, const std::string& topic);
     void CloseHelp();
 
@@ -55,6 +58,7 @@ private:
     TSplash* splash_ = nullptr;
     TTongueDlg* tongue_ = nullptr;
     TAboutBox* about_ = nullptr;
+    TCodeDlg* code_ = nullptr;
     THelpWindow* help_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "frontends/qt/MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "frontends/qt/FocusRing.h"
 #include "frontends/qt/WindowPlacement.h"
 #include "frontends/qt/dialogs/DialogZoom.h"
+#include "frontends/qt/dialogs/StatisticsDialog.h"
 #include "frontends/qt/VirtualKeys.h"
 #include "shell/Zoom.h"
 #include "texts/AccessibleTexts.h"
@@ -106,11 +108,17 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     setObjectName("MainWindow");
     setWindowTitle(MainForm::kCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedImage("icon.png"))));
-    resize(kPlayWidth, kToolBarHeight + kPlayHeight);
+    resize(kPlayWidth, kWindowHeight);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     move(307, 271); // where the window opens when no position is stored
     BuildToolBar();
+    // Made before the board, so that Tab goes from the tool bar on to the strip, and from the
+    // board round to the tool bar.
+    strip_ = new BoardStripPanel(this);
+    strip_->setGeometry(0, kToolBarHeight + kPlayHeight, kPlayWidth, kBoardStripHeight);
+    connect(strip_, &BoardStripPanel::copyClicked, this, [this] { Handle([&] { form_.CopyBtnClick(); }); });
+    connect(strip_, &BoardStripPanel::boardsClicked, this, [this] { Handle([&] { form_.BoardsBtnClick(); }); });
     playArea_ = new PlayArea(form_, this);
     playArea_->move(0, kToolBarHeight);
     connect(playArea_, &PlayArea::pressed, this,
@@ -380,21 +388,24 @@ bool MainWindow::KeyPressed(const QKeyEvent& event)
         return false; // Shift+Tab always moves the focus
     }
     const std::uint16_t code = VirtualKeyCode(event);
-    // A stop of the tool bar with the focus, a button or the score (a Tab stop, where a screen
-    // reader reads it out): Space and Enter press a button, the arrows walk the buttons and Escape
-    // goes back to the board; the shortcuts work as anywhere.
+    // A stop of the tool bar or the board strip with the focus, a button, the score or the board's
+    // line (Tab stops, where a screen reader reads them out): Space and Enter press a button, the
+    // arrows walk the buttons and Escape goes back to the board; the shortcuts work as anywhere.
     QWidget* stop = QApplication::focusWidget();
-    if (stop != nullptr && stop->parentWidget() == toolPanel_) {
+    QWidget* bar = stop != nullptr ? stop->parentWidget() : nullptr;
+    if (bar != nullptr && (bar == toolPanel_ || bar == strip_)) {
         if (!IsShortcut(code, ctrl)) {
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (auto* button = qobject_cast<ToolButton*>(stop)) {
                     button->Activate();
+                } else if (auto* pushButton = qobject_cast<QAbstractButton*>(stop)) {
+                    pushButton->animateClick();
                 }
             } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
                 // Every enabled button in its row, the game buttons not checked included, which
                 // Tab passes over as members of one group; from the score, its neighbours.
                 QList<QWidget*> row;
-                for (ToolButton* button : toolPanel_->findChildren<ToolButton*>()) {
+                for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
                     if (button->isEnabled()) {
                         row.append(button);
                     }
@@ -426,7 +437,7 @@ int MainWindow::FittingZoom() const
     }
     QSize frame = frameGeometry().size() - size();
     QRect room = screen->availableGeometry();
-    return zp::FittingZoom(kPlayWidth, kToolBarHeight + kPlayHeight, room.width() - frame.width(),
+    return zp::FittingZoom(kPlayWidth, kWindowHeight, room.width() - frame.width(),
                            room.height() - frame.height());
 }
 
@@ -447,6 +458,8 @@ void MainWindow::SetZoom(int zoom)
     scoreDisplay_->SetZoom(zoom);
     playArea_->SetZoom(zoom);
     playArea_->move(0, kToolBarHeight * zoom);
+    strip_->setGeometry(0, (kToolBarHeight + kPlayHeight) * zoom, kPlayWidth * zoom, kBoardStripHeight * zoom);
+    strip_->SetZoom(zoom);
     SizeToZoom();
     if (previous != 0) {
         WriteZoom(settings_, zoom); // a failed write only forgets the zoom
@@ -459,7 +472,7 @@ void MainWindow::SetZoom(int zoom)
 void MainWindow::SizeToZoom()
 {
     // The window manager lets an edge be dragged in whole layouts only; resizeEvent snaps the rest.
-    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    QSize layout(kPlayWidth, kWindowHeight);
     setMinimumSize(layout);
     setMaximumSize(layout * std::max(FittingZoom(), zoom_));
     setSizeIncrement(layout);
@@ -470,7 +483,7 @@ void MainWindow::SizeToZoom()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    QSize layout(kPlayWidth, kWindowHeight);
     if (!isVisible() || isMinimized() || size() == layout * zoom_) {
         return;
     }
@@ -488,7 +501,7 @@ void MainWindow::Snap()
     if (isMinimized() || isMaximized() || isFullScreen()) {
         return;
     }
-    QSize layout(kPlayWidth, kToolBarHeight + kPlayHeight);
+    QSize layout(kPlayWidth, kWindowHeight);
     if (size() != layout * zoom_) {
         resize(layout * zoom_);
     }
@@ -586,5 +599,25 @@ void MainWindow::ApplyTexts(const MainTexts& texts)
     playArea_->setAccessibleDescription(text(words.playAreaKeys));
     scoreDisplay_->SetLabel(text(texts.TimeLabel));
 }
+
+void MainWindow::ShowBoardLine(const BoardLine& line, std::int32_t language) { strip_->ShowLine(line, language); }
+
+std::optional<BoardsMenuId> MainWindow::ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries)
+{
+    return strip_->ChooseFromMenu(entries);
+}
+
+std::optional<std::string> MainWindow::AskBoardCode(std::int32_t language) { return dialogs_.AskBoardCode(language); }
+
+bool MainWindow::CopyText(const std::string& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = QString::fromStdString(text);
+    clipboard->setText(copied);
+    // A desktop without a clipboard keeps nothing; the player is then shown the text instead.
+    return clipboard->text() == copied;
+}
+
+void MainWindow::ShowStatistics(const StatisticsView& view) { RunStatisticsDialog(this, view); }
 
 } // namespace zp

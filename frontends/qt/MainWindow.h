@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "frontends/qt/AudioOutput.h"
+#include "frontends/qt/BoardStripPanel.h"
 #include "frontends/qt/DialogSet.h"
 #include "frontends/qt/EffectPlayer.h"
 #include "frontends/qt/FluidSynthPlayer.h"
@@ -101,6 +102,13 @@ public:
     bool OpenHomePage(const std::string& address) override;
     bool OpenLocalPage(const std::string& path) override;
     void ApplyTexts(const MainTexts& texts) override;
+    void ShowBoardLine(const BoardLine& line, std::int32_t language) override;
+    std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
+    std::optional<std::string> AskBoardCode(std::int32_t language) override;
+    bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
+
+    BoardStripPanel& Strip() const { return *strip_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -143,6 +151,7 @@ private:
     QFrame* toolPanel_ = nullptr;
     PlayArea* playArea_ = nullptr;
     ScoreDisplay* scoreDisplay_ = nullptr;
+    BoardStripPanel* strip_ = nullptr;
     QButtonGroup* gameButtons_ = nullptr;
     QToolButton* soundButton_ = nullptr;
     QToolButton* musicButton_ = nullptr;

@@ -9,6 +9,7 @@
 #include "scores/HighscoreTable.h"
 #include "shell/MessageDialogTexts.h"
 #include "texts/AccessibleTexts.h"
+#include "texts/BoardTexts.h"
 #include "texts/DialogTexts.h"
 #include "texts/PageTexts.h"
 
@@ -54,6 +55,25 @@ EM_JS(void, zpOpenHome, (const char* address), { ZP.openHome(UTF8ToString(addres
 // The page's own controls: the settings file's export and import, the news of a new version.
 EM_JS(void, zpPageTexts, (const char* texts), { ZP.pageTexts(UTF8ToString(texts).split("\n")); });
 EM_JS(void, zpClosePage, (const char* target), { ZP.closePage(UTF8ToString(target)); });
+// The board strip: its line, the line's spoken name, and each button's caption, name and tip.
+EM_JS(void, zpBoardLine, (const char* texts), { ZP.boardLine(UTF8ToString(texts).split("\n")); });
+// The Boards menu from "label, spoken name, enabled" lines: the index of the entry chosen, or -1.
+EM_ASYNC_JS(int, zpBoardsMenu, (const char* entries), { return await ZP.boardsMenu(UTF8ToString(entries).split("\n")); });
+// The code dialog: the text typed, after a 1 for OK or a 0 for Cancel, on the C heap for the caller
+// to free.
+EM_ASYNC_JS(char*, zpAskCode, (const char* texts), {
+    const answer = await ZP.askCode(UTF8ToString(texts).split("\n"));
+    const size = lengthBytesUTF8(answer) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+});
+// The statistics: the title, the heading and the chart's caption, the rows as label and value
+// lines, and the chart as w x h pixels in the canvas's byte order (none when w is 0).
+EM_ASYNC_JS(void, zpStatistics, (const char* texts, const char* rows, const std::uint32_t* rgba, int w, int h), {
+    await ZP.statistics(UTF8ToString(texts).split("\n"), UTF8ToString(rows), rgba, w, h);
+});
+EM_ASYNC_JS(int, zpCopy, (const char* text), { return await ZP.copy(UTF8ToString(text)); });
 
 // The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
 // from the module's memory, so no pixel loop runs in script.
@@ -283,6 +303,63 @@ void WebFrontend::ApplyTexts(const MainTexts& texts)
     zpPageTexts(Lines({page.exportName, page.importName, page.updateReady, page.updateStart}).c_str());
     scoreLabel_ = texts.TimeLabel;
     AnnounceScore();
+}
+
+void WebFrontend::ShowBoardLine(const BoardLine& line, std::int32_t language)
+{
+    const BoardStripTexts& texts = BoardStripTextsFor(language);
+    std::string lines = Lines({BoardLineText(line, language), SpokenBoardLine(line, language)});
+    for (const ToolButtonSpeech& speech : StripButtonSpeechFor(language)) {
+        std::string_view caption = speech.button == std::string_view("CopyCodeBtn") ? texts.copy : texts.boards;
+        lines += "\n" + Lines({speech.button, caption, speech.name, speech.tip});
+    }
+    zpBoardLine(lines.c_str());
+}
+
+std::optional<BoardsMenuId> WebFrontend::ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries)
+{
+    std::string lines;
+    for (const BoardsMenuEntry& entry : entries) {
+        lines += Lines({entry.label, entry.name, entry.enabled ? "1" : "0"}) + "\n";
+    }
+    lines.pop_back();
+    int chosen = zpBoardsMenu(lines.c_str());
+    if (chosen < 0 || chosen >= int(entries.size()) || !entries[std::size_t(chosen)].enabled) {
+        return std::nullopt;
+    }
+    return entries[std::size_t(chosen)].id;
+}
+
+std::optional<std::string> WebFrontend::AskBoardCode(std::int32_t language)
+{
+    const BoardStripTexts& texts = BoardStripTextsFor(language);
+    char* answerText = zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str());
+    std::string answer(answerText);
+    std::free(answerText);
+    if (answer.empty() || answer[0] != '1') {
+        return std::nullopt;
+    }
+    return answer.substr(1);
+}
+
+bool WebFrontend::CopyText(const std::string& text) { return zpCopy(text.c_str()) != 0; }
+
+void WebFrontend::ShowStatistics(const StatisticsView& view)
+{
+    std::string rows;
+    for (const StatisticsRow& row : view.rows) {
+        rows += Lines({row.label, row.value}) + "\n";
+    }
+    if (!rows.empty()) {
+        rows.pop_back();
+    }
+    const Bitmap& chart = view.chart;
+    std::vector<std::uint32_t> pixels;
+    if (chart.Width() > 0 && chart.Height() > 0) {
+        ToCanvasOrder(chart, {0, 0, chart.Width(), chart.Height()}, pixels);
+    }
+    zpStatistics(Lines({view.title, view.heading, view.chartCaption}).c_str(), rows.c_str(), pixels.data(),
+                 pixels.empty() ? 0 : chart.Width(), pixels.empty() ? 0 : chart.Height());
 }
 
 } // namespace zp

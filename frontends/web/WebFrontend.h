@@ -61,6 +61,11 @@ public:
     bool OpenHomePage(const std::string& address) override;
     bool OpenLocalPage(const std::string& path) override;
     void ApplyTexts(const MainTexts& texts) override;
+    void ShowBoardLine(const BoardLine& line, std::int32_t language) override;
+    std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
+    std::optional<std::string> AskBoardCode(std::int32_t language) override;
+    bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
 
 private:
     // The worker's side of the pars, kept here as well for the lines the page hands back.

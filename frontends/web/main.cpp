@@ -9,6 +9,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebFrontend.h"
+#include "shell/BoardStrip.h"
 #include "shell/NameFieldHint.h"
 #include "shell/Settings.h"
 #include "shell/SettingsImport.h"
@@ -93,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE int zp_stored_zoom()
 // (1 up to what fits) is stored and returned.
 EMSCRIPTEN_KEEPALIVE int zp_zoom(int zoom, int roomWidth, int roomHeight)
 {
-    int fitting = zp::FittingZoom(zp::kPlayWidth, zp::kToolBarHeight + zp::kPlayHeight, roomWidth, roomHeight);
+    int fitting = zp::FittingZoom(zp::kPlayWidth, zp::kWindowHeight, roomWidth, roomHeight);
     zoom = std::clamp(zoom, 1, fitting);
     zp::WriteZoom(*store, zoom); // a failed write only forgets the zoom
     return zoom;
@@ -126,6 +127,18 @@ EMSCRIPTEN_KEEPALIVE void zp_tool(int tool, int button)
         case InfoBtn: form.InfoBtnClick(); break;
         case ZinkyBtn: form.ZinkyBtnClick(); break;
         default: break;
+        }
+    });
+}
+
+// The board strip's buttons: 0 Copy, 1 Boards.
+EMSCRIPTEN_KEEPALIVE void zp_strip(int button)
+{
+    app->Handle([&] {
+        if (button == 0) {
+            app->Form().CopyBtnClick();
+        } else {
+            app->Form().BoardsBtnClick();
         }
     });
 }

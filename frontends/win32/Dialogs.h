@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontends/win32/DialogBase.h"
 #include "scores/HighscoreView.h"
 #include "shell/Frontend.h"
+#include "shell/StatisticsView.h"
 
 namespace zp {
 
@@ -96,6 +98,37 @@ private:
     bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::int32_t language_ = 0;
+};
+
+// The code dialog: a field for a board code, typed or pasted, with OK and Cancel, 300 x 96.
+class TCodeDlg : public ModalDialog {
+public:
+    // The text in the field, none on Cancel or Escape.
+    std::optional<std::string> Execute(HWND owner, int scale, std::int32_t language);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+
+    std::int32_t language_ = 0;
+    HWND field_ = nullptr;
+    std::wstring text_;
+};
+
+// The statistics of a game and level: the heading, the rows, the chart with its caption, and OK.
+class TStatisticsDlg : public ModalDialog {
+public:
+    void Execute(HWND owner, int scale, const StatisticsView& view);
+
+private:
+    HWND Create() override;
+    bool Command(int id, int code) override;
+    void Paint(HDC dc) override;
+
+    const StatisticsView* view_ = nullptr;
+    int height_ = 0;
+    POINT chartAt_{}; // in layout pixels
 };
 
 // A message with an OK button that stays up while the game goes on, and closes itself.

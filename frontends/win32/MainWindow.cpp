@@ -3,6 +3,7 @@
 
 #include <windowsx.h>
 
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -99,7 +100,7 @@ bool MainWindow::Create()
     c.lpszClassName = kClassName;
     RegisterClassExW(&c);
     window_ = CreateWindowExW(0, kClassName, Widen(MainForm::kCaption).c_str(), kStyle, 307, 271, kPlayWidth,
-                              kToolBarHeight + kPlayHeight, nullptr, nullptr, c.hInstance, this);
+                              kWindowHeight, nullptr, nullptr, c.hInstance, this);
     if (window_ == nullptr) {
         return false;
     }
@@ -110,6 +111,19 @@ bool MainWindow::Create()
     toolBar_ = std::make_unique<ToolBar>(
         window_, form_.State(), *tips_, [this](ToolId tool, int value) { ToolPressed(tool, value); },
         [this] { Handle([this] { form_.ShowHint(); }); });
+    strip_ = std::make_unique<BoardStripBar>(
+        window_, BoardStripBar::Handlers{[this] { Handle([this] { form_.CopyBtnClick(); }); },
+                                         [this] { Handle([this] { form_.BoardsBtnClick(); }); },
+                                         [this](WPARAM key) { KeyPressed(key); },
+                                         [this](bool shift) {
+                                             if (shift) {
+                                                 toolBar_->TakeFocus(true);
+                                             } else {
+                                                 SetFocus(window_);
+                                             }
+                                         }});
+    // Tab goes on from the tool bar's last button into the strip, and from the strip to the board.
+    toolBar_->LeadTabTo([this] { strip_->TakeFocus(false); });
     displayScale_ = WholeScale(WindowDpi(window_));
     zoom_ = std::clamp(ReadZoom(settings_), 1, FittingZoom());
     ApplyScale(true);
@@ -153,7 +167,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1; // the tool bar and the play area cover the whole client area
+        return 1; // the tool bar, the play area and the strip cover the whole client area
     case WM_TIMER:
         if (wParam == kTimerId) {
             Tick();
@@ -190,7 +204,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
         auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
         if ((place->flags & SWP_NOSIZE) == 0 && !IsIconic(window_)) {
-            SIZE outer = OuterSizeFor(kPlayWidth * scale_, (kToolBarHeight + kPlayHeight) * scale_, WindowDpi(window_));
+            SIZE outer = OuterSizeFor(kPlayWidth * scale_, kWindowHeight * scale_, WindowDpi(window_));
             place->cx = outer.cx;
             place->cy = outer.cy;
         }
@@ -299,7 +313,11 @@ void MainWindow::KeyPressed(WPARAM key)
     bool used = false;
     Handle([&] { used = keyboard_.KeyDown(std::uint16_t(key), ctrl, shift); });
     if (!used && key == VK_TAB) {
-        toolBar_->TakeFocus(shift);
+        if (shift) {
+            strip_->TakeFocus(true);
+        } else {
+            toolBar_->TakeFocus(false);
+        }
     }
 }
 
@@ -402,8 +420,9 @@ void MainWindow::ApplyScale(bool resize)
 {
     scale_ = displayScale_ * zoom_;
     toolBar_->SetScale(scale_);
+    strip_->SetScale(scale_);
     if (resize) {
-        SIZE outer = OuterSizeFor(kPlayWidth * scale_, (kToolBarHeight + kPlayHeight) * scale_, WindowDpi(window_));
+        SIZE outer = OuterSizeFor(kPlayWidth * scale_, kWindowHeight * scale_, WindowDpi(window_));
         SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     PlaceZones();
@@ -426,7 +445,7 @@ int MainWindow::FittingZoom() const
 {
     RECT work = WorkArea(window_);
     int width = kPlayWidth * displayScale_;
-    int height = (kToolBarHeight + kPlayHeight) * displayScale_;
+    int height = kWindowHeight * displayScale_;
     SIZE outer = OuterSizeFor(width, height, WindowDpi(window_));
     return zp::FittingZoom(width, height, work.right - work.left - (outer.cx - width),
                            work.bottom - work.top - (outer.cy - height));
@@ -435,7 +454,7 @@ int MainWindow::FittingZoom() const
 void MainWindow::SnapDrag(RECT& frame, int edge)
 {
     int width = kPlayWidth * displayScale_;
-    int height = (kToolBarHeight + kPlayHeight) * displayScale_;
+    int height = kWindowHeight * displayScale_;
     SIZE outer = OuterSizeFor(width, height, WindowDpi(window_));
     SIZE border{outer.cx - width, outer.cy - height};
     int zoom = NearestZoom(width, height, zoom_, frame.right - frame.left - border.cx,
@@ -602,6 +621,47 @@ void MainWindow::ApplyTexts(const MainTexts& texts)
     }
     tips_->SetText(window_, kDromTip, Widen(texts.dromshape));
     PlaceZones();
+}
+
+void MainWindow::ShowBoardLine(const BoardLine& line, std::int32_t language) { strip_->ShowLine(line, language); }
+
+std::optional<BoardsMenuId> MainWindow::ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries)
+{
+    return Modal([&] { return strip_->ChooseFromMenu(entries); });
+}
+
+std::optional<std::string> MainWindow::AskBoardCode(std::int32_t language)
+{
+    return Modal([&] { return codeDlg_.Execute(window_, scale_, language); });
+}
+
+bool MainWindow::CopyText(const std::string& text)
+{
+    const std::wstring wide = Widen(text);
+    if (!OpenClipboard(window_)) {
+        return false;
+    }
+    bool copied = false;
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        EmptyClipboard();
+        copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!copied) {
+            GlobalFree(memory); // the clipboard took it only if it said so
+        }
+    }
+    CloseClipboard();
+    return copied;
+}
+
+void MainWindow::ShowStatistics(const StatisticsView& view)
+{
+    Modal([&] {
+        statisticsDlg_.Execute(window_, scale_, view);
+        return 0;
+    });
 }
 
 } // namespace zp

@@ -12,6 +12,7 @@
 
 #include "core/SettingsStore.h"
 #include "frontends/win32/Annotations.h"
+#include "frontends/win32/BoardStrip.h"
 #include "frontends/win32/Dialogs.h"
 #include "frontends/win32/Sound.h"
 #include "frontends/win32/ToolBar.h"
@@ -61,6 +62,12 @@ public:
     bool OpenHomePage(const std::string& address) override;
     bool OpenLocalPage(const std::string& path) override;
     void ApplyTexts(const MainTexts& texts) override;
+    void ShowBoardLine(const BoardLine& line, std::int32_t language) override;
+    std::optional<BoardsMenuId> ShowBoardsMenu(const std::vector<BoardsMenuEntry>& entries) override;
+    std::optional<std::string> AskBoardCode(std::int32_t language) override;
+    bool CopyText(const std::string& text) override;
+    void ShowStatistics(const StatisticsView& view) override;
+    const BoardStripBar& Strip() const { return *strip_; }
 
 private:
     template <typename T>
@@ -123,6 +130,7 @@ private:
     std::unique_ptr<Tooltips> tips_;
     Annotations board_; // what the play area is and how the keys play it
     std::unique_ptr<ToolBar> toolBar_;
+    std::unique_ptr<BoardStripBar> strip_;
     EffectPlayer effects_;
     MciMidiPlayer music_;
     MessageDlg messageDlg_;
@@ -130,6 +138,8 @@ private:
     TSplash splash_;
     TTongueDlg tongueDlg_;
     TAboutBox aboutBox_;
+    TCodeDlg codeDlg_;
+    TStatisticsDlg statisticsDlg_;
     std::vector<std::wstring> pendingNotices_; // told before the window was on screen
     ULONGLONG splashCloses_ = 0;
     ULONGLONG lastTick_ = 0;

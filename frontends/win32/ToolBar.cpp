@@ -360,9 +360,11 @@ bool ToolBar::KeyDown(WPARAM key)
         MoveFocus(key == VK_RIGHT ? 1 : -1);
         return true;
     case VK_TAB:
-        // Past either end, back to the board.
-        if (GetKeyState(VK_SHIFT) < 0 ? focus_ == 0 : focus_ == kToolCount - 1) {
+        // Back past the first, to the board; on past the last, where the window leads it.
+        if (GetKeyState(VK_SHIFT) < 0 && focus_ == 0) {
             SetFocus(GetParent(window_));
+        } else if (GetKeyState(VK_SHIFT) >= 0 && focus_ == kToolCount - 1) {
+            tabPastLast_ ? tabPastLast_() : (void)SetFocus(GetParent(window_));
         } else {
             MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         }
@@ -376,7 +378,7 @@ bool ToolBar::KeyDown(WPARAM key)
         return true;
     default:
         // The tool buttons' keys, the hint and the zoom go on to the window; the rest stays here.
-        return !(ctrl || key == vk::kF1 || key == vk::kF2 || key == MainForm::kHintKey);
+        return !(ctrl || IsShortcut(std::uint16_t(key), false));
     }
 }
 

@@ -49,6 +49,8 @@ public:
     void ShowScore(bool now);
     // The keyboard focus comes to the first or the last button that can take it.
     void TakeFocus(bool last);
+    // Where Tab past the last button leads (Shift+Tab past the first leads to the board).
+    void LeadTabTo(std::function<void()> next) { tabPastLast_ = std::move(next); }
     int FocusedTool() const { return focus_; }
     // What a screen reader is told about the score, e.g. "Score: 120".
     std::wstring ScoreName() const;
@@ -96,6 +98,7 @@ private:
     Tooltips& tips_;
     PressHandler onPress_;
     std::function<void()> onHint_;
+    std::function<void()> tabPastLast_;
     AccessibleParts* accessible_ = nullptr;
     int scale_ = 1;
     std::array<Button, kToolCount> buttons_;

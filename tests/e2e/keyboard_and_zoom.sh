@@ -17,11 +17,11 @@ ini=$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini
 mkdir -p "$(dirname "$ini")"
 printf '[common]\ntongue=0\nmusic=0\nmode=1\ngmode=1\ngcmode=2\nimode=4\nsmode=4\n' >"$ini"
 
-start_x "$work" "$out/xvfb.log"
+start_x "$work" "$out/xvfb.log" 1280x1024 # room for the window at 2x
 "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
-wait_for_program 60 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 60 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 wait_until 30 "the splash to close by itself" no_window 200x150
 
 . "$(dirname "$0")/keyboard_games.sh"

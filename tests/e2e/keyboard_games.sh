@@ -33,7 +33,7 @@ zoom_doubles() {
   for x in "${glyphs[@]}"; do grab "glyph$x" $((x + 3)) 7 18 18; done
   import -window root "$out/zoom-1x.png"
   keys ctrl+plus
-  wait_for_program 30 "the window at 2x" has_window 1000x732
+  wait_for_program 30 "the window at 2x" has_window 1000x780
   sleep 0.5
   import -window root "$out/zoom-2x.png"
   grab board2 0 66 1000 666
@@ -50,7 +50,7 @@ zoom_doubles() {
     [ "${n%% *}" = "0" ] || fail "the glyph at x $x is not its 1x picture doubled ($n)"
   done
   keys ctrl+minus
-  wait_for_program 30 "the window back at 1x" has_window 500x366
+  wait_for_program 30 "the window back at 1x" has_window 500x390
 }
 
 # settled: true when a board is over. The program handles its keys in order, a move's animation
@@ -58,10 +58,10 @@ zoom_doubles() {
 # that came up in between takes that key itself, and the window stays as it is.
 settled() {
   keys ctrl+plus
-  wait_for_program 30 "the keys to be handled" eval 'has_window 1000x732 || over'
+  wait_for_program 30 "the keys to be handled" eval 'has_window 1000x780 || over'
   over && return 0
   keys ctrl+minus
-  wait_for_program 30 "the window back at 1x" has_window 500x366
+  wait_for_program 30 "the window back at 1x" has_window 500x390
   return 1
 }
 # press: Enter on the cell under the cursor; true when that ended the board.
@@ -71,11 +71,12 @@ press() {
 }
 # to_corner N: the cursor to the top-left cell of a board N cells wide and high.
 to_corner() { local i; for ((i = 0; i < $1; i++)); do keys Up Left; done; }
-# switch_to INDEX: Shift+Tab into the tool bar (Tab is QUARN's own), which lands on its last
-# button (the 15th), Left back to the INDEX-th button, Space, back to the board.
+# switch_to INDEX: Shift+Tab back through the board strip (its Boards and Copy buttons and its
+# line) into the tool bar (Tab is QUARN's own), which lands on its last button (the 15th), Left
+# back to the INDEX-th button, Space, back to the board.
 switch_to() {
   local i
-  keys shift+Tab
+  keys shift+Tab shift+Tab shift+Tab shift+Tab
   for ((i = 14; i > $1; i--)); do keys Left; done
   import -window root "$out/switch-$1.png"
   keys space Escape
@@ -167,6 +168,6 @@ play_all_by_keys() {
   play_quarn_by_keys "$1"
   play_lopra_by_keys
   keys ctrl+plus
-  wait_for_program 30 "the window at 2x" has_window 1000x732
+  wait_for_program 30 "the window at 2x" has_window 1000x780
   import -window root "$out/lopra-2x.png"
 }

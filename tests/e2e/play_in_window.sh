@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real X window as a player would: starts it under Xvfb with a fresh
 # config directory, answers the first-start windows, checks the window, switches through the four
-# games and plays a few moves of each, opens the high-score table, ends the program through the
+# games and plays a few moves of each, copies and plays board codes through the strip under the
+# board, opens the high-score table, ends the program through the
 # end-game question and checks that the settings were written. Waits for conditions, never for
 # fixed times. Screenshots of a failed run stay in the output directory.
 #
@@ -24,8 +25,8 @@ start_x "$work" "$out/xvfb.log"
 "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
 
-wait_for_program 60 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 60 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 shot first-start
 
@@ -49,6 +50,7 @@ shot kavul
 changes_after play_area drom click 212 16
 shot drom
 some_press_changes drom-move $(cells 90 23 32 8 9)
+use_board_strip
 play_quarn_and_lopra
 
 # The high-score table opens over the window and closes again.

@@ -100,3 +100,55 @@ play_quarn_and_lopra() {
   shot lopra
   some_press_changes lopra-move $(cells 105 81 35 5 5)
 }
+
+# The board strip under the play area. The clipboard as X hands it out.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+program_windows() { xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null | sort; }
+# A window of the program that is not one of those listed in the file given.
+new_window() { program_windows | comm -13 "$1" - | head -n1; }
+strip_key() { xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"; }
+# play_code_by_menu TEXT: F3 opens the Boards menu, Down and Enter choose "Play a code", the text
+# is typed into the code dialog and Enter sends it.
+play_code_by_menu() {
+  strip_key "$main" F3
+  sleep 0.5
+  strip_key "$main" Down Return
+  wait_for_program 30 "the code dialog" has_window 300x96
+  local dialog
+  dialog=$(windows_of_size 300x96 | head -n1)
+  xdotool windowfocus --sync "$dialog" type --delay 20 "$1"
+  shot code-dialog
+  strip_key "$dialog" Return
+  wait_for_program 30 "the code dialog to close" no_window 300x96
+}
+# use_board_strip: Copy puts the board's code on the clipboard; a code with a typo is refused with
+# a message and the board stays; a good code, typed in lower case, deals its board (a board in
+# play given up first), whose code
+# Ctrl+C then copies. Needs shot NAME from the script.
+use_board_strip() {
+  local code typo refusal
+  click 385 378 # Copy
+  wait_until 30 "the code on the clipboard" eval 'clipboard | grep -qE "^[A-Z]+-[0-9]+-[0-9A-Z]{4}-[0-9A-Z]{4}$"'
+  code=$(clipboard)
+  typo=${code%?}$([ "${code: -1}" = A ] && echo B || echo A)
+  play_area strip-before
+  program_windows >"$work/windows"
+  play_code_by_menu "$typo"
+  wait_for_program 30 "the refusal" eval '[ -n "$(new_window "$work/windows")" ]'
+  shot code-refused
+  refusal=$(new_window "$work/windows")
+  strip_key "$refusal" Return
+  wait_for_program 30 "the refusal to close" eval '! program_windows | grep -qx "$refusal"'
+  play_area strip-after
+  differs strip-before strip-after && fail "a refused code changed the board"
+  play_code_by_menu "drom-23-0938-nkrp"
+  # A board in play is given up only when the player says so.
+  if wait_until_quiet 5 has_window 250x125; then
+    strip_key "$(windows_of_size 250x125 | head -n1)" Return
+  fi
+  wait_until 30 "the code's board" eval 'play_area strip-after && differs strip-before strip-after'
+  shot code-played
+  echo -n > "$work/empty" && xclip -selection clipboard "$work/empty"
+  strip_key "$main" ctrl+c
+  wait_until 30 "Ctrl+C to copy the code" eval '[ "$(clipboard)" = DROM-23-0938-NKRP ]'
+}

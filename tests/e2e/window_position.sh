@@ -28,7 +28,7 @@ main=
 # The main window itself, among the windows of its size (the window manager's own have no name).
 main_window() {
   local id
-  for id in $(windows_of_size 500x366); do
+  for id in $(windows_of_size 500x390); do
     xprop -id "$id" WM_NAME 2>/dev/null | grep -c '"Zinky Plok V1.1"' >/dev/null && echo "$id"
   done
   return 0
@@ -85,7 +85,7 @@ store_position "200,0,1,2000,2000,0,0"
 start_program
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
 IFS=, read -r fx fy <<<"$(frame_corner)"
-[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((x + 500)) -le 1024 ] && [ $((y + 366)) -le 768 ] ||
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((x + 500)) -le 1024 ] && [ $((y + 390)) -le 768 ] ||
   fail "pulled back to frame $fx,$fy, client $x,$y"
 close_program
 # Above the screen: the title bar comes back into reach. Partly left of it: it stays.

@@ -32,8 +32,8 @@ done
 
 (cd "$(dirname "$program")" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
 app_pid=$!
-wait_for_program 120 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 120 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 wait_until 30 "the splash to close by itself" no_window 200x150
 
 . "$(dirname "$0")/keyboard_games.sh"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program from its zip, played under Wine as a player would: first start with the
 # splash and the language question, KAVUL by the arrow keys, a DROM board played to its end with a
-# name entered in the high-score table, a move in QUARN and LOPRA, the end-game question. Then the
+# name entered in the high-score table, board codes copied and played through the strip under the
+# board, a move in QUARN and LOPRA, the end-game question. Then the
 # registry must hold what the headless driver stores for the same game: the settings value for
 # value, and the high-score rows byte for byte (the driver reads the table Windows wrote and writes
 # it again). The help (F1) and the home-page button hand their pages to the browser. Fresh Wine
@@ -46,8 +47,8 @@ wine reg add 'HKCR\htmlfile\shell\open\command' /ve /d 'C:\windows\system32\cmd.
 (cd "$program_dir" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
 app_pid=$!
 
-wait_for_program 120 "the main window" has_window 500x366
-main=$(windows_of_size 500x366 | head -n1)
+wait_for_program 120 "the main window" has_window 500x390
+main=$(windows_of_size 500x390 | head -n1)
 [ "$(xdotool getwindowname "$main")" = "Zinky Plok V1.1" ] || fail "caption is '$(xdotool getwindowname "$main")'"
 wait_for_program 30 "the splash" has_window 200x150
 shot first-start
@@ -97,6 +98,7 @@ xdotool type --delay 30 "Wine Tester"
 shot highscore-name
 click_in 320x200 279 177 # OK
 wait_until 30 "the high-score table to close" no_window 320x200
+use_board_strip
 
 play_quarn_and_lopra
 
@@ -126,7 +128,7 @@ registry highscore >"$out/registry-highscore.txt"
 
 # The same game in the headless driver: its settings file must hold the same settings.
 ini=$work/headless.ini
-printf 'answer language english\nstart\ngame 1\ncolours right\ngame 2\ngame 3\nclose\n' |
+printf 'answer language english\nstart\ngame 1\ncolours right\nplay DROM-23-0938-NKRP\ngame 2\ngame 3\nclose\n' |
   "$headless" --dir "$program_dir" --settings "$ini" >/dev/null
 grep -v '^\[' "$ini" | grep -v '^MainForm=' | sort >"$out/headless-common.txt"
 # Not the window's position (the driver has no window), nor what depends on the music device

@@ -15,12 +15,14 @@ protected:
     MemorySettingsStore settings;
 };
 
-TEST_F(MainWindowTest, HasTheCaptionAndAFixedClientOf500By366)
+// The tool bar and the play area as they always were, the board strip below them.
+TEST_F(MainWindowTest, HasTheCaptionAndAFixedClientOf500By390)
 {
     MainWindow window(settings, ZP_PROGRAM_DIR);
     ASSERT_TRUE(window.Create());
     EXPECT_EQ(window.windowTitle(), QString("Zinky Plok V1.1"));
-    EXPECT_EQ(window.size(), QSize(500, 366));
+    EXPECT_EQ(window.size(), QSize(500, 390));
+    EXPECT_EQ(window.Strip().geometry(), QRect(0, 366, 500, 24));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     struct {
         const char* name;

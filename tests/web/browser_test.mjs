@@ -3,8 +3,10 @@
 // pictures as they were made), a move in each game by mouse and by touch, a finished DROM board
 // with a name stored, the table after a reload, the exported settings file read back by the
 // Linux headless driver, an import that keeps its settings through the restart, loses no stored
-// row and tells what it took, a second page that sees what the first stores, and a start with
-// the server stopped. Waits for conditions, never for
+// row and tells what it took, a second page that sees what the first stores, the board strip (the
+// code shown and copied, a mistyped code refused, the table of known codes dealing the boards the
+// Linux program deals), the statistics dialog with a fixture view, and a start with the server
+// stopped. Waits for conditions, never for
 // fixed times; screenshots of every step stay in the output directory.
 //
 // usage: node browser_test.mjs SITE_DIR HEADLESS_DRIVER OUTPUT_DIR PROGRAM_DIR
@@ -25,7 +27,8 @@ const site = server.address;
 const browser = await launchChromium();
 const errors = [];
 const page = await watchedPage(browser, errors, { width: 1000, height: 800, hasTouch: true });
-const { until, idle, dialogOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings } = playerIn(page, check);
+const { until, idle, settled, dialogOpen, isOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings } =
+  playerIn(page, check);
 const session = await page.createCDPSession();
 
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
@@ -322,6 +325,91 @@ check("the home page button opens the site's home page", home !== null && home.u
       home ? home.url() : "");
 if (home) await (await home.page()).close();
 await page.bringToFront();
+
+// ---- The board strip: the code shown and copied, codes played through the Boards menu (F3) ----
+await page.bringToFront();
+await idle();
+await browser.defaultBrowserContext().overridePermissions(site, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+const lineCode = () => page.$eval("#boardline", (e) => e.textContent.split("Code: ")[1] ?? "");
+const shownCode = await lineCode();
+check("the strip shows the board's code", /^[A-Z]+-\d+-[0-9A-Z]{4}-[0-9A-Z]{4}$/.test(shownCode), shownCode);
+await page.click("#CopyCodeBtn");
+await idle();
+const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+check("Copy puts the code on the clipboard", (await clipboard()) === shownCode, await clipboard());
+// F3 from the board, the first entry, the text typed, Enter; a board in play is given up.
+async function playCode(text) {
+  await page.focus("#box");
+  await page.keyboard.press("F3");
+  await dialogOpen("boardsmenu");
+  await page.keyboard.press("Enter");
+  await dialogOpen("codedialog");
+  await page.keyboard.type(text);
+  await page.keyboard.press("Enter");
+  await settled();
+}
+await tool("TongueBtn");
+await dialogOpen("tongue");
+await page.click("#german");
+await idle();
+const typo = shownCode.slice(0, -1) + (shownCode.endsWith("A") ? "B" : "A");
+const beforeTypo = await areaPixels();
+await playCode(typo.toLowerCase());
+await dialogOpen("message");
+await shot("code-refused");
+check("a mistyped code is refused in the player's language",
+      (await page.$eval("#messagetext", (e) => e.textContent)).startsWith("Das ist kein gültiger Brettcode."));
+await page.click("#messageyes");
+await idle();
+check("the board stays after a refused code", (await areaPixels()) === beforeTypo && (await lineCode()) === shownCode);
+// The codes whose boards every build must deal alike: each gives here the board the Linux
+// program's headless driver draws for it (KAVUL's only its code: its creatures move on at once).
+const known = [...fs.readFileSync(new URL("../shell/BoardCodeTest.cpp", import.meta.url), "utf8")
+  .matchAll(/\{"([A-Z]+-\d+-[0-9A-Z]{4}-[0-9A-Z]{4})", \d+ull\}/g)].map((m) => m[1]);
+check("the table of known codes is read", known.length >= 8, String(known.length));
+for (const code of known) {
+  await playCode(code);
+  if (await isOpen("message")) {
+    await page.click("#messageyes");
+    await idle();
+  }
+  const frame = path.join(outDir, "known.bmp");
+  execFileSync(driver, [], { input: `start 1\nplay ${code}\nframe ${frame}\n` });
+  const drawn = Array.from(execFileSync("convert", [frame, "-depth", "8", "rgba:-"])).filter((_, i) => i % 17 === 0).join();
+  const same = code.startsWith("KAVUL") || (await areaPixels()) === drawn;
+  check(`${code} deals the board the Linux program deals`, same && (await lineCode()) === code);
+}
+await shot("code-played");
+await page.evaluate(() => navigator.clipboard.writeText(""));
+await page.focus("#box");
+await page.keyboard.down("Control");
+await page.keyboard.press("KeyC");
+await page.keyboard.up("Control");
+await idle();
+check("Ctrl+C copies the code", (await clipboard()) === known[known.length - 1], await clipboard());
+
+// ---- The statistics dialog with a fixture view: rows, the chart's pixels and its name ----
+const shownStats = await page.evaluate(() => {
+  const w = 30, h = 10, pixels = Module._malloc(w * h * 4);
+  Module.HEAPU8.fill(255, pixels, pixels + w * h * 4);
+  Module.HEAPU8.set([255, 0, 0, 255], pixels);
+  window.statisticsClosed = ZP.statistics(["Statistics", "DROM\nlevel 2, 3 colors", "The last 30 daily results"],
+                                          "Boards played\n12\nBest score\n1,420", pixels, w, h);
+  Module._free(pixels);
+  const chart = document.getElementById("statschart");
+  return {
+    open: document.getElementById("statistics").open,
+    rows: Array.from(document.querySelectorAll("#statsrows td"), (td) => td.textContent).join("|"),
+    name: chart.getAttribute("aria-label"),
+    corner: Array.from(chart.getContext("2d").getImageData(0, 0, 2, 1).data).join(),
+  };
+});
+await shot("statistics");
+check("the statistics dialog shows the view", shownStats.open && shownStats.rows === "Boards played|12|Best score|1,420" &&
+      shownStats.name === "The last 30 daily results" && shownStats.corner === "255,0,0,255,255,255,255,255",
+      JSON.stringify(shownStats));
+await page.click("#statistics menu button");
+await page.evaluate(() => window.statisticsClosed);
 
 // The exit button asks first; Yes ends the program, which writes its settings.
 await idle();

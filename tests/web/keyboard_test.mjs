@@ -169,10 +169,12 @@ await finishBoard("drom");
 check("the score is read out as text when it changes", /^Score: \d+$/.test(spokenAfter) && spokenAfter !== spokenBefore &&
       (await page.$eval("#scoretext", (e) => e.getAttribute("aria-live"))) === "polite", `${spokenBefore} -> ${spokenAfter}`);
 
-// ---- Switching the game in the tool bar: Shift+Tab lands on its last button, the arrows walk round
-// to the game's button, Space presses it, Escape goes back to the board ----
+// ---- Switching the game in the tool bar: Shift+Tab goes back through the board strip (its Boards
+// and Copy buttons and its line) to the tool bar's last button, the arrows walk round to the game's
+// button, Space presses it, Escape goes back to the board ----
+const INTO_TOOL_BAR = Array(4).fill("Shift+Tab");
 async function switchTo(index, name) {
-  await keys("Shift+Tab", "ArrowRight", ...Array(index).fill("ArrowRight"));
+  await keys(...INTO_TOOL_BAR, "ArrowRight", ...Array(index).fill("ArrowRight"));
   const focused = await page.evaluate(() => document.activeElement.id);
   await shot(`focus-${focused}`);
   check(`Shift+Tab and the arrows reach ${name}'s button`, focused === name);
@@ -277,9 +279,9 @@ const languages = [
 let previous = null;
 for (const language of languages) {
   if (previous) {
-    // The language dialog from the tool bar, by keys: Shift+Tab, Left past the three buttons after
-    // it, Enter; there Tab from English to German.
-    await keys("Shift+Tab", "ArrowLeft", "ArrowLeft", "ArrowLeft", "Enter");
+    // The language dialog from the tool bar, by keys: into the tool bar, Left past the three
+    // buttons after it, Enter; there Tab from English to German.
+    await keys(...INTO_TOOL_BAR, "ArrowLeft", "ArrowLeft", "ArrowLeft", "Enter");
     await dialogOpen("tongue");
     await keys("Tab", "Enter");
     await idle();

@@ -95,7 +95,7 @@ for (const screen of screens) {
   check(`${name}: the score display at least at its own size`, score.bottom - score.top >= 26 && score.right - score.left >= 120,
         JSON.stringify(score));
   // Scaled as a whole, the window would take this much of the screen's width.
-  const whole = Math.min(screen.width / 500, (screen.height - 40) / 366) * 500;
+  const whole = Math.min(screen.width / 500, (screen.height - 40) / 390) * 500;
   const playWidth = shown.box.right - shown.box.left;
   if (screen.width < screen.height) {
     check(`${name}: the play area is as wide as the screen`, Math.abs(playWidth - screen.width) <= 1, String(playWidth));

@@ -3,7 +3,7 @@
 // it every event through one queue, so that an event waits while a dialog or an animation runs.
 "use strict";
 
-const PLAY_WIDTH = 500, WINDOW_HEIGHT = 366;
+const PLAY_WIDTH = 500, WINDOW_HEIGHT = 390; // the tool bar, the play area and the board strip
 const TOOLS = ["MixBtn", "OopsBtn", "SizeBtn", "soundbtn", "MidiBtn", "HighScoreBtn", "ExitBtn",
                "KavulBtn", "DrommBtn", "QuarnBtn", "LopraBtn", "TongueBtn", "HelpBtn", "InfoBtn", "ZinkyBtn"];
 const GAME_BUTTONS = ["KavulBtn", "DrommBtn", "QuarnBtn", "LopraBtn"];
@@ -90,6 +90,8 @@ function fitWindow() {
 // on its side, the rows go beside the play area if that leaves it larger. Every style it sets is
 // taken back when the window fits at 1x again.
 const TOUCH_BUTTON = 44, TOUCH_PADDING = 2, SCORE_WIDTH = 120, SCORE_HEIGHT = 26;
+// The board strip under the play area, as tall as a tool button for a finger, its two buttons this wide.
+const TOUCH_STRIP = TOUCH_BUTTON, TOUCH_STRIP_BUTTON = 96;
 const desktopStyles = new Map();
 
 // The tool bar's items in rows of rowWidth: each one's place and size, and the rows' height.
@@ -118,11 +120,11 @@ function touchArrangement(width, height) {
   const edge = 2 * TOUCH_PADDING;
   const above = toolRows(width - edge);
   let best = { rows: above, side: false, bar: above.height + edge,
-               scale: Math.min(width / PLAY_WIDTH, (height - above.height - edge) / 333) };
+               scale: Math.min(width / PLAY_WIDTH, (height - above.height - edge - TOUCH_STRIP) / 333) };
   for (let columns = 2; columns <= 5; ++columns) {
     const rowWidth = columns * TOUCH_BUTTON + 12;
     const rows = toolRows(rowWidth);
-    const scale = Math.min((width - rowWidth - edge) / PLAY_WIDTH, height / 333);
+    const scale = Math.min((width - rowWidth - edge) / PLAY_WIDTH, (height - TOUCH_STRIP) / 333);
     if (rows.height + edge <= height && scale > best.scale) best = { rows, side: true, bar: rowWidth + edge, scale };
   }
   return best;
@@ -131,8 +133,8 @@ function touchArrangement(width, height) {
 // Lays the window out for touch when `wanted`, else puts back the desktop's layout; true when the
 // touch layout is in place.
 function layOutForTouch(wanted) {
-  const win = $("window"), frame = $("frame"), toolbar = $("toolbar"), box = $("box");
-  const touched = [frame, win, toolbar, box, ...toolbar.children];
+  const win = $("window"), frame = $("frame"), toolbar = $("toolbar"), box = $("box"), strip = $("strip");
+  const touched = [frame, win, toolbar, box, ...toolbar.children, strip, ...strip.children];
   if (!wanted) {
     if (win.classList.contains("touch")) {
       for (const element of touched) element.style.cssText = desktopStyles.get(element);
@@ -156,10 +158,18 @@ function layOutForTouch(wanted) {
   const size = (element, left, top, w, h) =>
     Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${w}px`, height: `${h}px` });
   const windowWidth = side ? bar + playWidth : Math.max(view.clientWidth, playWidth);
-  const windowHeight = side ? Math.max(rows.height + 2 * TOUCH_PADDING, playHeight) : bar + playHeight;
+  const windowHeight = side ? Math.max(rows.height + 2 * TOUCH_PADDING, playHeight + TOUCH_STRIP)
+                            : bar + playHeight + TOUCH_STRIP;
   size(toolbar, 0, 0, side ? bar : windowWidth, side ? windowHeight : bar);
-  size(box, side ? bar : Math.floor((windowWidth - playWidth) / 2), side ? Math.floor((windowHeight - playHeight) / 2) : bar,
-       playWidth, playHeight);
+  const boxLeft = side ? bar : Math.floor((windowWidth - playWidth) / 2);
+  const boxTop = side ? Math.floor((windowHeight - playHeight - TOUCH_STRIP) / 2) : bar;
+  size(box, boxLeft, boxTop, playWidth, playHeight);
+  // The strip right under the play area, as wide; its buttons at its right end.
+  size(strip, boxLeft, boxTop + playHeight, playWidth, TOUCH_STRIP);
+  const button = TOUCH_STRIP - 2 * TOUCH_PADDING - 2;
+  size($("BoardsBtn"), playWidth - TOUCH_STRIP_BUTTON - TOUCH_PADDING - 2, TOUCH_PADDING, TOUCH_STRIP_BUTTON, button);
+  size($("CopyCodeBtn"), playWidth - 2 * TOUCH_STRIP_BUTTON - 2 * TOUCH_PADDING - 2, TOUCH_PADDING, TOUCH_STRIP_BUTTON, button);
+  size($("boardline"), 6, 0, Math.max(0, playWidth - 2 * TOUCH_STRIP_BUTTON - 18), TOUCH_STRIP - 2);
   for (const { item, x, y, w, h, scale: itemScale } of rows.places) {
     if (item.id === "score") {
       Object.assign(item.style, { left: `${TOUCH_PADDING - 1 + x}px`, top: `${TOUCH_PADDING - 1 + y}px`,
@@ -416,6 +426,107 @@ const ZP = {
     $("aboutmaker").textContent = texts[4];
     return this.modal($("about"), null, () => undefined);
   },
+  // The board strip: its line and that line's spoken name, then each button's id, caption, name and tip.
+  boardLine([shown, spoken, ...buttons]) {
+    // The code stays on one line wherever the line wraps (on a phone): it has dashes to break at.
+    const [game, code] = shown.split("   ");
+    const codePart = document.createElement("span");
+    codePart.className = "code";
+    codePart.textContent = code ?? "";
+    $("boardline").replaceChildren(game, "   ", codePart);
+    $("boardline").setAttribute("aria-label", spoken);
+    for (let i = 0; i < buttons.length; i += 4) {
+      const button = $(buttons[i]);
+      button.textContent = buttons[i + 1];
+      button.setAttribute("aria-label", buttons[i + 2]);
+      button.title = buttons[i + 3];
+    }
+  },
+  // The Boards menu as a small page dialog, from its entries' label, spoken name and enabled: the
+  // index of the entry chosen, -1 when it was closed.
+  boardsMenu(lines) {
+    const menu = $("boardsentries");
+    menu.replaceChildren();
+    for (let i = 0; i < lines.length; i += 3) {
+      const entry = document.createElement("button");
+      entry.value = String(i / 3);
+      entry.textContent = lines[i];
+      entry.setAttribute("aria-label", lines[i + 1]);
+      entry.setAttribute("role", "menuitem");
+      entry.disabled = lines[i + 2] !== "1";
+      menu.append(entry);
+    }
+    const dialog = $("boardsmenu");
+    // Up and Down walk the entries, round the ends, as in a menu.
+    dialog.onkeydown = (e) => {
+      if (e.key !== "ArrowDown" && e.key !== "ArrowUp") return;
+      e.preventDefault();
+      const entries = Array.from(menu.querySelectorAll("button:not(:disabled)"));
+      const at = entries.indexOf(document.activeElement) + (e.key === "ArrowDown" ? 1 : -1);
+      entries[(at + entries.length) % entries.length].focus();
+    };
+    return this.modal(dialog, menu.querySelector("button:not(:disabled)"), (value) => (value === "" ? -1 : Number(value)));
+  },
+  // The code dialog: "1" and the text typed for OK, "0" for Cancel or Escape.
+  askCode([title, prompt, ok, cancel]) {
+    $("codetitle").textContent = title;
+    $("codeprompt").textContent = prompt;
+    $("codeok").textContent = ok;
+    $("codecancel").textContent = cancel;
+    $("codefield").value = "";
+    return this.modal($("codedialog"), $("codefield"), (value) => (value === "ok" ? "1" + $("codefield").value : "0"));
+  },
+  // The statistics of a game and level: title, heading and the chart's caption; the rows as
+  // label and value lines; the chart's w x h pixels read in place from the module (none when w is
+  // 0), drawn at 1x and scaled with the dialog, its caption its name for screen readers.
+  statistics([title, heading, caption], rows, rgba, w, h) {
+    $("statstitle").textContent = title;
+    $("statsheading").textContent = heading;
+    const table = $("statsrows");
+    table.replaceChildren();
+    const cells = rows ? rows.split("\n") : [];
+    for (let i = 0; i + 1 < cells.length; i += 2) {
+      const tr = table.insertRow();
+      tr.insertCell().textContent = cells[i];
+      tr.insertCell().textContent = cells[i + 1];
+    }
+    const chart = $("statschart");
+    $("statsfigure").hidden = w === 0;
+    if (w > 0) {
+      chart.width = w;
+      chart.height = h;
+      chart.style.width = `${w}px`;
+      chart.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, rgba, w * h * 4).slice(), w, h), 0, 0);
+    }
+    chart.setAttribute("aria-label", caption);
+    $("statscaption").textContent = caption;
+    return this.modal($("statistics"), null, () => undefined);
+  },
+  // Puts text on the clipboard: 1 when it went there. A page that may not use the clipboard's
+  // interface (no secure origin, or the permission refused) copies through a selected field.
+  async copy(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return 1;
+    } catch {
+      const field = document.createElement("textarea");
+      field.value = text;
+      field.setAttribute("readonly", "");
+      Object.assign(field.style, { position: "fixed", left: "-1000px", top: "0" });
+      const focus = document.activeElement;
+      document.body.append(field);
+      field.select();
+      let copied = false;
+      try {
+        copied = document.execCommand("copy");
+      } catch {
+        copied = false;
+      }
+      field.remove();
+      if (focus) focus.focus({ preventScroll: true });
+      return copied ? 1 : 0;
+    }
+  },
   notice(text) {
     $("noticetext").textContent = text;
     if (!$("notice").open) $("notice").show();
@@ -576,6 +687,10 @@ TOOLS.forEach((id, tool) => {
   }
 });
 
+// The board strip's buttons.
+$("CopyCodeBtn").addEventListener("click", () => post("zp_strip", 0));
+$("BoardsBtn").addEventListener("click", () => post("zp_strip", 1));
+
 // ---- Keys ----
 // The keys are the board's when nothing else has the focus (at the start, after a dialog), so
 // that Shift+Tab leads from there into the tool bar.
@@ -586,7 +701,7 @@ function keysToBoard() {
 
 const KEYS = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Backspace: 8, Tab: 9, Clear: 12, Enter: 13,
                Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, Insert: 45, Delete: 46,
-               F1: 112, F2: 113 };
+               F1: 112, F2: 113, F3: 114 };
 // The desktop's virtual-key code of a key, or undefined for one the program never reads.
 function virtualKey(e) {
   if (/^Numpad[0-9]$/.test(e.code) && /^[0-9]$/.test(e.key)) return 96 + Number(e.key);
@@ -595,11 +710,11 @@ function virtualKey(e) {
   return undefined;
 }
 
-// In the tool bar the arrows walk the buttons (round the ends), Escape goes back to the board;
-// Space and Enter press the button as the browser does.
+// In the tool bar and the board strip the arrows walk the buttons (round the ends), Escape goes
+// back to the board; Space and Enter press the button as the browser does.
 function toolBarKey(e, button) {
   if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
-    const row = Array.from($("toolbar").querySelectorAll("button:not(:disabled)"));
+    const row = Array.from(button.parentElement.querySelectorAll("button:not(:disabled)"));
     const at = row.indexOf(button) + (e.key === "ArrowRight" ? 1 : -1);
     row[(at + row.length) % row.length].focus();
   } else if (e.key === "Escape") {
@@ -622,8 +737,8 @@ document.addEventListener("keydown", (e) => {
   const code = virtualKey(e);
   if (code === undefined) return;
   if (openDialogs > 0) {
-    // The dialog has the keys; F1 and F2 still do not reach the browser.
-    if (code === 112 || code === 113) e.preventDefault();
+    // The dialog has the keys; F1, F2 and F3 still do not reach the browser.
+    if (code >= 112 && code <= 114) e.preventDefault();
     return;
   }
   if (Module._zp_is_shortcut(code, e.ctrlKey ? 1 : 0)) {
@@ -632,7 +747,7 @@ document.addEventListener("keydown", (e) => {
     return;
   }
   const focus = document.activeElement;
-  if (focus && focus.parentElement === $("toolbar")) {
+  if (focus && (focus.parentElement === $("toolbar") || focus.parentElement === $("strip"))) {
     toolBarKey(e, focus);
     return;
   }

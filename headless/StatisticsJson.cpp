@@ -1,0 +1,31 @@
+// The view's texts as they are; the chart by its size and caption, its pixels being the shell's.
+#include "headless/StatisticsJson.h"
+
+#include "headless/Json.h"
+
+namespace zp {
+
+std::string StatisticsJson(const StatisticsView& view)
+{
+    JsonWriter j;
+    j.BeginObject().Key("title").Value(view.title).Key("heading").Value(view.heading).Key("rows").BeginArray();
+    for (const StatisticsRow& row : view.rows) {
+        j.BeginArray().Value(row.label).Value(row.value).EndArray();
+    }
+    j.EndArray().Key("chart");
+    if (view.chart.Width() > 0 && view.chart.Height() > 0) {
+        j.BeginObject()
+            .Key("width")
+            .Value(std::int64_t(view.chart.Width()))
+            .Key("height")
+            .Value(std::int64_t(view.chart.Height()))
+            .Key("caption")
+            .Value(view.chartCaption)
+            .EndObject();
+    } else {
+        j.Null();
+    }
+    return j.EndObject().Text();
+}
+
+} // namespace zp

@@ -25,6 +25,8 @@ constexpr std::array<EntryForm, 6> kEntries = {{
     {BoardsMenuId::WatchParLine, "watch", &BoardStripTexts::watchParLine},
 }};
 
+constexpr std::string_view kNextDailyKey = "next-daily";
+
 std::string WithoutEllipsis(std::string_view label)
 {
     constexpr std::string_view kEllipsis = "…";
@@ -50,12 +52,15 @@ std::vector<BoardsMenuEntry> BoardsMenuFor(std::int32_t language, const BoardsMe
         entries.push_back({form.id, form.key, std::string(label), WithoutEllipsis(label), enabled});
     }
     const std::string next = NextDailyText(moment.secondsToNextDaily, language);
-    entries.push_back({BoardsMenuId::NextDaily, "next-daily", next, next, false});
+    entries.push_back({BoardsMenuId::NextDaily, kNextDailyKey, next, next, false});
     return entries;
 }
 
 std::optional<BoardsMenuId> BoardsMenuIdNamed(std::string_view key)
 {
+    if (key == kNextDailyKey) {
+        return BoardsMenuId::NextDaily;
+    }
     for (const EntryForm& form : kEntries) {
         if (form.key == key) {
             return form.id;

@@ -2,6 +2,7 @@
 // and language; the menu plays a typed code or copies the board's code; the keys reach both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,9 +133,35 @@ TEST(BoardsMenu, EveryEntryHasAKeyAndALabelInBothLanguages)
             EXPECT_EQ(entry.name.find("…"), std::string::npos) << entry.name;
         }
     }
-    EXPECT_EQ(BoardsMenuFor(0)[0].name, "Play a code");
-    EXPECT_EQ(BoardsMenuFor(1)[0].label, "Einen Code spielen…");
-    EXPECT_FALSE(BoardsMenuIdNamed("statistics"));
+    EXPECT_EQ(BoardsMenuFor(0)[1].name, "Play a code");
+    EXPECT_EQ(BoardsMenuFor(1)[1].label, "Einen Code spielen…");
+    EXPECT_FALSE(BoardsMenuIdNamed("stats"));
+}
+
+// The par line can be watched only once the board has ended and its par is known, and while it
+// is watched its entry stops it; the last entry only tells when the next daily board comes.
+TEST(BoardsMenu, TheMomentDecidesTheWatchEntryAndTheNextDailyBoard)
+{
+    struct Case {
+        BoardsMenuMoment moment;
+        const char* watchLabel;
+        bool watchEnabled;
+    };
+    const Case cases[] = {
+        {{3723, false, false}, "Watch the par line", false},
+        {{3723, true, false}, "Watch the par line", true},
+        {{3723, true, true}, "Stop watching", true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<BoardsMenuEntry> entries = BoardsMenuFor(0, c.moment);
+        auto watch = std::find_if(entries.begin(), entries.end(),
+                                  [](const BoardsMenuEntry& e) { return e.id == BoardsMenuId::WatchParLine; });
+        ASSERT_NE(watch, entries.end());
+        EXPECT_EQ(watch->label, c.watchLabel);
+        EXPECT_EQ(watch->enabled, c.watchEnabled);
+        EXPECT_EQ(entries.back().label, "Next daily board in 1:02:03");
+        EXPECT_FALSE(entries.back().enabled);
+    }
 }
 
 } // namespace

@@ -102,6 +102,30 @@ TEST(DailyPlay, TheFirstFinishCountsTheNextIsAReplayAndTheResultLineNamesTheBoar
     EXPECT_FALSE(view.chart.Empty());
 }
 
+// What the Boards menu reaches: today's daily board named on the strip, its result copied, the
+// statistics shown, the par line watched and stopped, and the strip telling a replay.
+TEST(DailyPlay, TheBoardsMenuReachesTheDailyBoardItsResultTheStatisticsAndTheParLine)
+{
+    testing::ScriptRunner run;
+    run.Run("answer highscore cancel\nanswer language english\nstart 5\ngame 1\ntoday 2026-12-14\nboards daily");
+    const HeadlessFrontend& frontend = run.Session().Frontend();
+    EXPECT_EQ(frontend.boardLine.game, "DROM daily 2026-12-14");
+    EXPECT_EQ(frontend.boardLine.code, "DROM-23-075K-DK3A");
+    run.Run(Sweep());
+    ASSERT_EQ(run.State().State(), Solved);
+    run.Form().WaitPar();
+    run.Run("boards copy-result\nboards statistics");
+    EXPECT_EQ(frontend.clipboard, run.Form().ResultLine());
+    EXPECT_NE(frontend.statistics.find("DROM"), std::string::npos) << frontend.statistics;
+    run.Run("boards watch");
+    EXPECT_TRUE(run.Form().Watching());
+    run.Run("tick 40\nboards watch");
+    EXPECT_FALSE(run.Form().Watching());
+    EXPECT_EQ(run.State().State(), Solved) << "the end as it was";
+    run.Run("boards daily");
+    EXPECT_EQ(frontend.boardLine.game, "DROM daily 2026-12-14 · replay");
+}
+
 // Holds the par back until the test lets it out, as a slow solve would.
 class HeldParSource : public ParSource {
 public:

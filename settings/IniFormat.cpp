@@ -411,7 +411,9 @@ bool IsForeignText(const IniFile& file)
 {
     std::string_view text = file.Source();
     bool hasContent = text.find_first_not_of(" \t\r\n") != std::string_view::npos;
-    return hasContent && !file.HasSection("common") && !file.HasSection("highscore");
+    // A player who finished a board before anything else was stored has the statistics alone.
+    return hasContent && !file.HasSection("common") && !file.HasSection("highscore") &&
+           !file.HasSection("statistics");
 }
 
 } // namespace zp

@@ -107,12 +107,12 @@ program_windows() { xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null
 # A window of the program that is not one of those listed in the file given.
 new_window() { program_windows | comm -13 "$1" - | head -n1; }
 strip_key() { xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"; }
-# play_code_by_menu TEXT: F3 opens the Boards menu, Down and Enter choose "Play a code", the text
-# is typed into the code dialog and Enter sends it.
+# play_code_by_menu TEXT: F3 opens the Boards menu, Down twice and Enter choose "Play a code" (under
+# today's daily board), the text is typed into the code dialog and Enter sends it.
 play_code_by_menu() {
   strip_key "$main" F3
   sleep 0.5
-  strip_key "$main" Down Return
+  strip_key "$main" Down Down Return
   wait_for_program 30 "the code dialog" has_window 300x96
   local dialog
   dialog=$(windows_of_size 300x96 | head -n1)

@@ -108,5 +108,19 @@ TEST(WholeTextStoreTest, ForeignTextIsNeverOverwritten)
     }
 }
 
+// Any one of our sections makes the text ours: a board finished before anything else was stored
+// leaves the statistics alone, and the next start must still store.
+TEST(WholeTextStoreTest, TextWithAnyOneOfOurSectionsIsOurs)
+{
+    for (const char* text : {"[common]\nmode=1\n", "[highscore]\ng110=x\n", "[statistics]\nDROM-23.played=1\n"}) {
+        SCOPED_TRACE(text);
+        FakeSlot slot;
+        slot.text = text;
+        WholeTextStore store(slot);
+        EXPECT_FALSE(store.Problem());
+        EXPECT_TRUE(store.Write("common", "mode", "2"));
+    }
+}
+
 } // namespace
 } // namespace zp

@@ -337,11 +337,13 @@ await page.click("#CopyCodeBtn");
 await idle();
 const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
 check("Copy puts the code on the clipboard", (await clipboard()) === shownCode, await clipboard());
-// F3 from the board, the first entry, the text typed, Enter; a board in play is given up.
+// F3 from the board, the second entry (under today's daily board), the text typed, Enter; a board
+// in play is given up.
 async function playCode(text) {
   await page.focus("#box");
   await page.keyboard.press("F3");
   await dialogOpen("boardsmenu");
+  await page.keyboard.press("ArrowDown");
   await page.keyboard.press("Enter");
   await dialogOpen("codedialog");
   await page.keyboard.type(text);

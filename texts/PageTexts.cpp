@@ -7,15 +7,15 @@ namespace zp {
 namespace {
 
 const PageTexts kGerman{
-    .exportName = "Einstellungen und Bestenliste exportieren",
-    .importName = "Einstellungen und Bestenliste importieren",
+    .exportName = "Einstellungen, Bestenliste und Statistik exportieren",
+    .importName = "Einstellungen, Bestenliste und Statistik importieren",
     .updateReady = "Eine neue Version ist bereit.",
     .updateStart = "Neue Version starten",
 };
 
 const PageTexts kEnglish{
-    .exportName = "Export the settings and high scores",
-    .importName = "Import settings and high scores",
+    .exportName = "Export the settings, high scores and statistics",
+    .importName = "Import settings, high scores and statistics",
     .updateReady = "A new version is ready.",
     .updateStart = "Start the new version",
 };

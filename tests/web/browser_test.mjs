@@ -245,8 +245,8 @@ check("the stored DROM row is kept", storedAfter.includes(`g060=${storedRow}`));
 const quarnRows = await tableRows();
 check("the file's row is in the QUARN table", quarnRows[0][0] === "Zoë Browser", JSON.stringify(quarnRows));
 check("the export and import buttons are named in German",
-      (await page.$eval("#export", (b) => b.getAttribute("aria-label"))) === "Einstellungen und Bestenliste exportieren" &&
-      (await page.$eval("#import", (b) => b.getAttribute("aria-label"))) === "Einstellungen und Bestenliste importieren");
+      (await page.$eval("#export", (b) => b.getAttribute("aria-label"))) === "Einstellungen, Bestenliste und Statistik exportieren" &&
+      (await page.$eval("#import", (b) => b.getAttribute("aria-label"))) === "Einstellungen, Bestenliste und Statistik importieren");
 
 // ---- A second page of the site: what one stores, the other shows ----
 const second = await watchedPage(browser, errors, { width: 1000, height: 800 });

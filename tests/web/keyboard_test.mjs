@@ -272,9 +272,9 @@ async function toolButtonWords() {
 }
 const languages = [
   { code: "en", mix: "New game", oops: "(Ctrl+Z)", board: "Board", field: "Your name",
-    settingsFile: ["Export the settings and high scores", "Import settings and high scores"] },
+    settingsFile: ["Export the settings, high scores and statistics", "Import settings, high scores and statistics"] },
   { code: "de", mix: "Neues Spiel", oops: "(Strg+Z)", board: "Spielfeld", field: "Dein Name",
-    settingsFile: ["Einstellungen und Bestenliste exportieren", "Einstellungen und Bestenliste importieren"] },
+    settingsFile: ["Einstellungen, Bestenliste und Statistik exportieren", "Einstellungen, Bestenliste und Statistik importieren"] },
 ];
 let previous = null;
 for (const language of languages) {

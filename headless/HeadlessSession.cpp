@@ -431,7 +431,7 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
 
 std::string HeadlessSession::SendWorldBoard()
 {
-    static constexpr const char* kOutcomeNames[] = {"ranked", "taken", "refused", "later"};
+    static constexpr std::string_view kOutcomeNames[] = {"ranked", "taken", "refused", "later"};
     // No network: every result waits.
     struct Offline : WorldBoardTransport {
         void Post(const std::string&, const std::string&, const std::string&,

@@ -7,8 +7,8 @@
 
 #include "core/BmpFile.h"
 #include "headless/BoardDump.h"
-#include "shell/Json.h"
 #include "scores/Cp1252.h"
+#include "shell/Json.h"
 #include "shell/WorldBoardSettings.h"
 
 namespace zp {

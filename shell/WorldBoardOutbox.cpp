@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
 #include "shell/WorldBoardSettings.h"
 
@@ -12,8 +13,6 @@ namespace zp {
 namespace {
 
 constexpr const char* kWaitingValue = "waiting";
-// The server's longest name.
-constexpr std::size_t kMaxNameBytes = 25;
 
 BoardLogValues ValuesOf(const std::string& id) { return {kWorldBoardSection, id + ".board", id + ".log"}; }
 std::string NameOf(const std::string& id) { return id + ".name"; }
@@ -49,8 +48,10 @@ void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const D
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         return; // queued already by another copy of the program
     }
+    // The server takes what the name field takes: 1 to 25 characters of Windows-1252.
     std::string name = edit.Read(kHighscoreSection, kPlayerValue).value_or("");
-    if (name.empty() || name.size() > kMaxNameBytes) {
+    const std::optional<std::string> characters = Utf8ToCp1252(name);
+    if (!characters || characters->empty() || characters->size() > kNameFieldMaxLength) {
         name = kEmptyRowName;
     }
     WriteBoardLogValues(edit, ValuesOf(id), board);

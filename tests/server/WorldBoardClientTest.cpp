@@ -114,7 +114,9 @@ protected:
 TEST_F(WorldBoardClientTest, AGenuineDailyBoardIsSentAtItsFirstFinishAndRanked)
 {
     MemorySettingsStore store;
-    store.Write(kHighscoreSection, kPlayerValue, "Zoë");
+    // As long as a name may be: 25 characters, more bytes.
+    const std::string name = "Zoë Ünal Öztürk-Ärmelkanä";
+    store.Write(kHighscoreSection, kPlayerValue, name);
     const std::string address = Serve();
     json sent = PlayAndSend(store, "worldboard " + address);
     ASSERT_EQ(sent["sent"].size(), 1u) << sent;
@@ -127,7 +129,7 @@ TEST_F(WorldBoardClientTest, AGenuineDailyBoardIsSentAtItsFirstFinishAndRanked)
     httplib::Client client(address);
     httplib::Result board = client.Get("/v1/leaderboard/2026-03-14/DROM");
     ASSERT_TRUE(board);
-    EXPECT_EQ(json::parse(board->body)["rows"][0]["name"], "Zoë");
+    EXPECT_EQ(json::parse(board->body)["rows"][0]["name"], name);
     // The key sent is the one kept, never shown.
     EXPECT_EQ(sent.dump().find(*PlayerKey(store)), std::string::npos);
 }

@@ -1,7 +1,7 @@
 // The current game's board as the headless dump reports it, every cell array column first.
 #pragma once
 
-#include "headless/Json.h"
+#include "shell/Json.h"
 #include "shell/MainForm.h"
 
 namespace zp {

@@ -7,8 +7,9 @@
 
 #include "core/BmpFile.h"
 #include "headless/BoardDump.h"
-#include "headless/Json.h"
 #include "scores/Cp1252.h"
+#include "shell/Json.h"
+#include "shell/WorldBoardSettings.h"
 
 namespace zp {
 namespace {
@@ -87,7 +88,8 @@ std::optional<bool> OnOff(std::string_view word, std::string_view on, std::strin
 } // namespace
 
 HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars)
-    : form_(frontend_, settings != nullptr ? *settings : memoryStore_, std::move(programDir), std::move(pars))
+    : store_(settings != nullptr ? *settings : memoryStore_),
+      form_(frontend_, store_, std::move(programDir), std::move(pars))
 {
 }
 
@@ -399,6 +401,20 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         JsonWriter j;
         j.BeginObject().Key("strip").BeginObject().Key("game").Value(line.game).Key("code").Value(line.code);
         out += j.EndObject().EndObject().Text() + '\n';
+    } else if (command == "worldboard" && words.size() == 2) {
+        if (!WriteWorldBoardAddress(store_, words[1] == "off" ? std::string_view() : words[1])) {
+            return "not a world board address: " + std::string(words[1]);
+        }
+    } else if (command == "worldboard" && words.size() == 1) {
+        out += JsonWriter()
+                   .BeginObject()
+                   .Key("worldboard").Value(ReadWorldBoardAddress(store_))
+                   .Key("waiting").Value(std::int64_t(ReadWaitingResults(store_).size()))
+                   .EndObject()
+                   .Text() +
+               '\n';
+    } else if (command == "send" && words.size() == 1) {
+        out += SendWorldBoard() + '\n';
     } else if (command == "dump" && words.size() == 1) {
         out += Dump();
         out += '\n';
@@ -411,6 +427,39 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         return "bad command: " + std::string(Trim(text));
     }
     return std::nullopt;
+}
+
+std::string HeadlessSession::SendWorldBoard()
+{
+    static constexpr std::string_view kOutcomeNames[] = {"ranked", "taken", "refused", "later"};
+    // No network: every result waits.
+    struct Offline : WorldBoardTransport {
+        void Post(const std::string&, const std::string&, const std::string&,
+                  std::function<void(const WorldBoardAnswer&)> done) override
+        {
+            done({});
+        }
+    } offline;
+    JsonWriter j;
+    j.BeginObject().Key("sent").BeginArray();
+    SendWaitingResults(store_, transport_ != nullptr ? *transport_ : offline, [&](const WorldBoardReport& report) {
+        j.BeginObject()
+            .Key("game").Value(report.game)
+            .Key("date").Value(FormatDay(report.day))
+            .Key("outcome").Value(kOutcomeNames[int(report.outcome)])
+            .Key("status").Value(std::int64_t(report.status));
+        if (report.outcome == WorldBoardOutcome::Ranked) {
+            j.Key("rank").Value(report.rank).Key("of").Value(report.of).Key("better_than").Value(report.betterThan);
+        }
+        j.Key("told");
+        if (std::optional<std::string> text = WorldBoardReportText(report, form_.Today(), form_.State().Language)) {
+            j.Value(*text);
+        } else {
+            j.Null();
+        }
+        j.EndObject();
+    });
+    return j.EndArray().Key("waiting").Value(std::int64_t(ReadWaitingResults(store_).size())).EndObject().Text();
 }
 
 std::string HeadlessSession::Dump()

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "headless/HeadlessFrontend.h"
 #include "shell/MainForm.h"
+#include "shell/WorldBoardClient.h"
 
 namespace zp {
 
@@ -30,13 +31,19 @@ public:
     bool Ended() const { return ended_; }
     bool StartupFailed() const { return startupFailed_; }
     MainForm& Form() { return form_; }
+    // Where `send` posts the waiting results; without one (the driver's default) no network
+    // answers. The transport outlives the session.
+    void SetWorldBoardTransport(WorldBoardTransport* transport) { transport_ = transport; }
     HeadlessFrontend& Frontend() { return frontend_; }
 
 private:
     std::optional<std::string> Start(std::optional<std::uint32_t> seed);
     std::optional<std::string> Answer(std::string_view rest);
+    std::string SendWorldBoard();
 
     MemorySettingsStore memoryStore_;
+    SettingsStore& store_;
+    WorldBoardTransport* transport_ = nullptr;
     HeadlessFrontend frontend_;
     MainForm form_;
     bool started_ = false;

@@ -1,7 +1,7 @@
 // The view's texts as they are; the chart by its size and caption, its pixels being the shell's.
 #include "headless/StatisticsJson.h"
 
-#include "headless/Json.h"
+#include "shell/Json.h"
 
 namespace zp {
 

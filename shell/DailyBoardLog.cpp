@@ -1,5 +1,5 @@
-// Two values in the statistics section: LEVEL.dailyboard "DAY CODE SCORE" and LEVEL.dailylog, the
-// log's lines joined by '|', which no driver line holds.
+// Two values: LEVEL.dailyboard "DAY CODE SCORE" and LEVEL.dailylog, the log's lines joined by '|',
+// which no driver line holds. The world board's outbox keeps its waiting results the same way.
 #include "shell/DailyBoardLog.h"
 
 #include <sstream>
@@ -11,26 +11,22 @@ namespace {
 
 constexpr char kLineBreak = '|';
 
-std::string BoardName(const std::string& level) { return level + ".dailyboard"; }
-std::string LogName(const std::string& level) { return level + ".dailylog"; }
-
 } // namespace
 
-void WriteDailyBoardLog(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
+void WriteBoardLogValues(SettingsEdit& edit, const BoardLogValues& at, const DailyBoardLog& board)
 {
-    edit.Write(kStatisticsSection, BoardName(level),
-               FormatDay(board.day) + " " + board.code + " " + std::to_string(board.score));
+    edit.Write(at.section, at.board, FormatDay(board.day) + " " + board.code + " " + std::to_string(board.score));
     std::string log;
     for (const std::string& line : board.log) {
         log += (log.empty() ? "" : std::string(1, kLineBreak)) + line;
     }
-    edit.Write(kStatisticsSection, LogName(level), log);
+    edit.Write(at.section, at.log, log);
 }
 
-std::optional<DailyBoardLog> ReadDailyBoardLog(const SettingsStore& store, const std::string& level)
+std::optional<DailyBoardLog> ReadBoardLogValues(const SettingsStore& store, const BoardLogValues& at)
 {
-    const std::optional<std::string> board = store.Read(kStatisticsSection, BoardName(level));
-    const std::optional<std::string> log = store.Read(kStatisticsSection, LogName(level));
+    const std::optional<std::string> board = store.Read(at.section, at.board);
+    const std::optional<std::string> log = store.Read(at.section, at.log);
     if (!board || !log) {
         return std::nullopt;
     }
@@ -50,6 +46,21 @@ std::optional<DailyBoardLog> ReadDailyBoardLog(const SettingsStore& store, const
         from = end + 1;
     }
     return read;
+}
+
+BoardLogValues DailyBoardLogValues(const std::string& level)
+{
+    return {kStatisticsSection, level + ".dailyboard", level + ".dailylog"};
+}
+
+void WriteDailyBoardLog(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
+{
+    WriteBoardLogValues(edit, DailyBoardLogValues(level), board);
+}
+
+std::optional<DailyBoardLog> ReadDailyBoardLog(const SettingsStore& store, const std::string& level)
+{
+    return ReadBoardLogValues(store, DailyBoardLogValues(level));
 }
 
 } // namespace zp

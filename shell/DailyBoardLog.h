@@ -21,6 +21,17 @@ struct DailyBoardLog {
     bool operator==(const DailyBoardLog&) const = default;
 };
 
+// Where a board's two values live: its section, and the names of "DAY CODE SCORE" and of the log.
+struct BoardLogValues {
+    std::string section;
+    std::string board;
+    std::string log;
+};
+
+void WriteBoardLogValues(SettingsEdit& edit, const BoardLogValues& at, const DailyBoardLog& board);
+// None when nothing readable is stored (an emptied board value included).
+std::optional<DailyBoardLog> ReadBoardLogValues(const SettingsStore& store, const BoardLogValues& at);
+
 void WriteDailyBoardLog(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board);
 // None when nothing readable is stored.
 std::optional<DailyBoardLog> ReadDailyBoardLog(const SettingsStore& store, const std::string& level);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/DailyBoardLog.h"
+#include "shell/WorldBoardOutbox.h"
 
 namespace zp {
 namespace {
@@ -215,7 +216,11 @@ RecordedOutcome RecordBoardOutcome(SettingsStore& store, const BoardOutcome& out
         }
         WriteLevelStatistics(edit, outcome.level, s);
         if (recorded.dailyCounted && !outcome.code.empty()) {
-            WriteDailyBoardLog(edit, outcome.level, {*outcome.daily, outcome.code, outcome.score, outcome.log});
+            const DailyBoardLog board{*outcome.daily, outcome.code, outcome.score, outcome.log};
+            WriteDailyBoardLog(edit, outcome.level, board);
+            if (!outcome.hinted) { // the world board ranks only boards played without help
+                QueueWorldBoardResult(edit, outcome.level, board);
+            }
         }
     });
     recorded.dailyCounted = recorded.dailyCounted && recorded.stored;

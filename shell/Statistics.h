@@ -73,8 +73,9 @@ struct RecordedOutcome {
 };
 
 // One transaction: the board counted as played (and finished), and a daily board's first finish
-// as its day's result, with the day added to the streak. A day that has a result already is a
-// replay and changes nothing of the daily results.
+// as its day's result, with the day added to the streak and, unhinted and with a world board set,
+// waiting to be sent there. A day that has a result already is a replay and changes nothing of
+// the daily results.
 RecordedOutcome RecordBoardOutcome(SettingsStore& store, const BoardOutcome& outcome);
 // The par of a board recorded before its par was known: at or above it, and the daily result's
 // par when `daily` is the day it counted for.

@@ -1,5 +1,5 @@
 // JSON output with proper string escaping.
-#include "headless/Json.h"
+#include "shell/Json.h"
 
 #include <cstdio>
 

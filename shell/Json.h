@@ -1,4 +1,4 @@
-// A small writer for the one-line JSON objects the headless driver prints.
+// A small writer for one-line JSON objects: the headless driver's output and the world board's requests.
 #pragma once
 
 #include <cstdint>

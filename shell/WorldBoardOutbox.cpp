@@ -1,0 +1,89 @@
+// The section's value `waiting` lists the waiting results' ids; each has ID.board, ID.log and
+// ID.name. A removed result's values are emptied: a store cannot drop a value.
+#include "shell/WorldBoardOutbox.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "scores/Cp1252.h"
+#include "scores/HighscoreTable.h"
+#include "shell/WorldBoardSettings.h"
+
+namespace zp {
+namespace {
+
+constexpr const char* kWaitingValue = "waiting";
+
+BoardLogValues ValuesOf(const std::string& id) { return {kWorldBoardSection, id + ".board", id + ".log"}; }
+std::string NameOf(const std::string& id) { return id + ".name"; }
+
+std::vector<std::string> Ids(const std::optional<std::string>& stored)
+{
+    std::vector<std::string> ids;
+    std::istringstream words(stored.value_or(""));
+    for (std::string id; words >> id;) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+std::string Joined(const std::vector<std::string>& ids)
+{
+    std::string text;
+    for (const std::string& id : ids) {
+        text += (text.empty() ? "" : " ") + id;
+    }
+    return text;
+}
+
+} // namespace
+
+void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
+{
+    if (ReadWorldBoardAddress(edit).empty()) {
+        return;
+    }
+    const std::string id = level + "@" + FormatDay(board.day);
+    std::vector<std::string> ids = Ids(edit.Read(kWorldBoardSection, kWaitingValue));
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+        return; // queued already by another copy of the program
+    }
+    // The server takes what the name field takes: 1 to 25 characters of Windows-1252.
+    std::string name = edit.Read(kHighscoreSection, kPlayerValue).value_or("");
+    const std::optional<std::string> characters = Utf8ToCp1252(name);
+    if (!characters || characters->empty() || characters->size() > kNameFieldMaxLength) {
+        name = kEmptyRowName;
+    }
+    WriteBoardLogValues(edit, ValuesOf(id), board);
+    edit.Write(kWorldBoardSection, NameOf(id), name);
+    ids.push_back(id);
+    edit.Write(kWorldBoardSection, kWaitingValue, Joined(ids));
+}
+
+std::vector<WaitingResult> ReadWaitingResults(const SettingsStore& store)
+{
+    std::vector<WaitingResult> waiting;
+    for (const std::string& id : Ids(store.Read(kWorldBoardSection, kWaitingValue))) {
+        std::optional<DailyBoardLog> board = ReadBoardLogValues(store, ValuesOf(id));
+        std::optional<std::string> name = store.Read(kWorldBoardSection, NameOf(id));
+        if (board && name && !name->empty()) {
+            waiting.push_back({id, std::move(*board), std::move(*name)});
+        }
+    }
+    return waiting;
+}
+
+bool RemoveWaitingResult(SettingsStore& store, const std::string& id)
+{
+    return store.Transact([&](SettingsEdit& edit) {
+        std::vector<std::string> ids = Ids(edit.Read(kWorldBoardSection, kWaitingValue));
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+        edit.Write(kWorldBoardSection, kWaitingValue, Joined(ids));
+        const BoardLogValues values = ValuesOf(id);
+        edit.Write(values.section, values.board, "");
+        edit.Write(values.section, values.log, "");
+        edit.Write(kWorldBoardSection, NameOf(id), "");
+    });
+}
+
+} // namespace zp

@@ -305,19 +305,35 @@ void MainForm::DealCode(const BoardCode& code)
     DealCurrentBoard();
 }
 
-BoardLine MainForm::CurrentBoardLine() const
+std::string MainForm::BoardName(std::string_view levelSeparator) const
 {
-    std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
-    std::string game = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
-    const std::size_t lineBreak = game.find('\n');
+    const std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
+    std::string name = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
+    const std::size_t lineBreak = name.find('\n');
     if (daily_[mode]) {
         // A daily board is always at a new player's level: the day says more than the level.
-        game = DailyBoardName(game.substr(0, lineBreak), FormatDay(daily_[mode]->day), state_.Language);
-        if (daily_[mode]->replay) {
-            game += " · " + ReplayText(state_.Language);
-        }
-    } else if (lineBreak != std::string::npos) {
-        game.replace(lineBreak, 1, " · ");
+        return DailyBoardName(name.substr(0, lineBreak), FormatDay(daily_[mode]->day), state_.Language);
+    }
+    if (lineBreak != std::string::npos) {
+        name.replace(lineBreak, 1, levelSeparator);
+    }
+    return name;
+}
+
+std::optional<std::int32_t> MainForm::EndedBoardPar(std::uint8_t mode)
+{
+    const bool ended = mode < kGameCount && (state_.GameState[mode] == Solved || state_.GameState[mode] == NoMoves);
+    if (!ended || !par_->Ready(mode)) {
+        return std::nullopt;
+    }
+    return par_->Line(mode)->par;
+}
+
+BoardLine MainForm::CurrentBoardLine() const
+{
+    std::string game = BoardName(" · ");
+    if (DailyReplay()) {
+        game += " · " + ReplayText(state_.Language);
     }
     return {std::move(game), CurrentBoardCode()};
 }
@@ -329,8 +345,7 @@ void MainForm::BoardsBtnClick()
     EndFlash();
     SetTimer(false);
     const std::uint8_t mode = state_.GameMode;
-    const bool ended = mode < kGameCount && (state_.GameState[mode] == Solved || state_.GameState[mode] == NoMoves);
-    const BoardsMenuMoment moment{SecondsToNextDaily(), ended && par_->Ready(mode), Watching()};
+    const BoardsMenuMoment moment{SecondsToNextDaily(), EndedBoardPar(mode).has_value(), Watching()};
     std::optional<BoardsMenuId> chosen = frontend_.ShowBoardsMenu(BoardsMenuFor(state_.Language, moment));
     SetTimer(true);
     if (chosen) {
@@ -1029,19 +1044,7 @@ std::vector<std::pair<std::string, LevelStatistics>> MainForm::StoredStatistics(
 std::string MainForm::ResultLine()
 {
     const std::uint8_t mode = state_.GameMode < kGameCount ? state_.GameMode : std::uint8_t(ModeKavul);
-    std::string board = HighscoreTableName(HighscoreKeyOf(mode, state_.difficulty), state_.Language);
-    const std::size_t lineBreak = board.find('\n');
-    if (daily_[mode]) {
-        board = DailyBoardName(board.substr(0, lineBreak), FormatDay(daily_[mode]->day), state_.Language);
-    } else if (lineBreak != std::string::npos) {
-        board[lineBreak] = ' ';
-    }
-    const bool ended = state_.GameState[mode] == Solved || state_.GameState[mode] == NoMoves;
-    std::optional<std::int32_t> par;
-    if (ended && par_->Ready(mode)) {
-        par = par_->Line(mode)->par;
-    }
-    return ResultLineText(board, state_.Score[mode], par, CurrentBoardCode(), state_.Language);
+    return ResultLineText(BoardName(" "), state_.Score[mode], EndedBoardPar(mode), CurrentBoardCode(), state_.Language);
 }
 
 } // namespace zp

@@ -220,6 +220,11 @@ private:
     void Makehighstring();
     // The strip follows a new board, game or language.
     void TellBoardLine();
+    // The current board as the strip and the result line name it: the game and level (the level
+    // after `levelSeparator`), or the game and day of a daily board.
+    std::string BoardName(std::string_view levelSeparator) const;
+    // The par of game `mode`'s board once it has ended and its par is known; none before.
+    std::optional<std::int32_t> EndedBoardPar(std::uint8_t mode);
     void ShowHighscores(std::int32_t value);
     void EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog);
     // Music has just been switched off for good: the button's hint says why, and the player

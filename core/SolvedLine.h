@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct SolvedLine {
     std::vector<std::uint64_t> fingerprints;
     // Positions the search expanded.
     std::int64_t expanded = 0;
+    // The search went through every line of play from the position: no line scores more.
+    bool optimal = false;
 };
 
 // Expanded positions a search may spend: the same board always gets the same par, on any machine.
@@ -42,6 +45,11 @@ struct SearchBudget {
     std::int64_t expansions = 60000;
     // Set from another thread when the answer is no longer wanted; the search then gives up.
     const std::atomic<bool>* stop = nullptr;
+    // Told each better line the search finds on its way, on the searching thread; the first within
+    // `quick` expansions, so that an early hint need not wait for the whole budget. The line the
+    // search ends with is returned, whether it was told or not.
+    std::function<void(const SolvedLine&)> improved;
+    std::int64_t quick = 60000;
 
     bool Spent(std::int64_t expanded) const
     {

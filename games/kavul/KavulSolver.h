@@ -30,6 +30,8 @@ public:
 
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 60000;
+    // The work of the first answer, which an early hint waits for.
+    static constexpr std::int64_t kQuickExpansions = 60000;
 
     explicit KavulRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

@@ -27,6 +27,8 @@ public:
 
     // The work a par may take: what the largest board affords in a few hundred milliseconds.
     static constexpr std::int64_t kParExpansions = 40000;
+    // The work of the first answer, which an early hint waits for.
+    static constexpr std::int64_t kQuickExpansions = 40000;
 
     explicit QuarnRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

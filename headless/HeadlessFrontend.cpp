@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "headless/StatisticsJson.h"
+#include "headless/DialogJson.h"
 
 namespace zp {
 
@@ -144,6 +144,18 @@ void HeadlessFrontend::ShowStatistics(const StatisticsView& view)
 {
     dialogs.push_back("TStatisticsDlg");
     statistics = StatisticsJson(view);
+}
+
+std::optional<std::string> HeadlessFrontend::AskWorldBoardAddress(const std::string&, std::int32_t)
+{
+    dialogs.push_back("TWorldBoardDlg");
+    return answers.worldBoardAddress;
+}
+
+void HeadlessFrontend::ShowWorldBoardPlace(const WorldBoardPlaceView& view)
+{
+    dialogs.push_back("TWorldBoardPlaceDlg");
+    worldBoardPlace = WorldBoardPlaceJson(view);
 }
 
 } // namespace zp

@@ -24,6 +24,7 @@ struct StandingAnswers {
     std::optional<BoardsMenuId> boardsMenu; // the Boards menu's entry chosen; none: closed
     std::optional<std::string> boardCode;   // typed into the code dialog; none: Cancel
     bool clipboardTakes = true;
+    std::optional<std::string> worldBoardAddress; // typed into the world board's dialog; none: Cancel
 };
 
 // The headless music device: plays nothing and remembers what it was told, one line per call
@@ -69,6 +70,7 @@ public:
     std::string clipboard;
     BoardLine boardLine;
     std::string statistics; // the last statistics shown, as StatisticsJson writes them
+    std::string worldBoardPlace; // the last world board place shown, as WorldBoardPlaceJson writes it
 
     std::uint32_t TimeOfDaySeed() override;
     std::int64_t UnixTime() override { return unixTime ? *unixTime : SystemUnixTime(); }
@@ -98,6 +100,8 @@ public:
     std::optional<std::string> AskBoardCode(std::int32_t) override;
     bool CopyText(const std::string& text) override;
     void ShowStatistics(const StatisticsView& view) override;
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) override;
+    void ShowWorldBoardPlace(const WorldBoardPlaceView& view) override;
 };
 
 } // namespace zp

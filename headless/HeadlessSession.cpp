@@ -180,6 +180,17 @@ std::optional<std::string> HeadlessSession::Answer(std::string_view rest)
         }
         return std::nullopt;
     }
+    if (dialog == "worldboard" && words.size() >= 2) {
+        std::optional<bool> ok = OnOff(words[1], "ok", "cancel");
+        if (!ok || (!*ok && words.size() > 2)) {
+            return "answer worldboard takes ok and the address typed (none: off), or cancel";
+        }
+        a.worldBoardAddress.reset();
+        if (*ok) {
+            a.worldBoardAddress = std::string(Trim(rest.substr(std::size_t(words[1].data() + words[1].size() - rest.data()))));
+        }
+        return std::nullopt;
+    }
     if (dialog == "clipboard" && words.size() == 2) {
         std::optional<bool> takes = OnOff(words[1], "takes", "refuses");
         if (!takes) {
@@ -405,6 +416,8 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         if (!WriteWorldBoardAddress(store_, words[1] == "off" ? std::string_view() : words[1])) {
             return "not a world board address: " + std::string(words[1]);
         }
+    } else if (command == "place" && words.size() == 1) {
+        out += (frontend_.worldBoardPlace.empty() ? "null" : frontend_.worldBoardPlace) + '\n';
     } else if (command == "worldboard" && words.size() == 1) {
         out += JsonWriter()
                    .BeginObject()
@@ -436,6 +449,10 @@ std::string HeadlessSession::SendWorldBoard()
     struct Offline : WorldBoardTransport {
         void Post(const std::string&, const std::string&, const std::string&,
                   std::function<void(const WorldBoardAnswer&)> done) override
+        {
+            done({});
+        }
+        void Get(const std::string&, const std::string&, std::function<void(const WorldBoardAnswer&)> done) override
         {
             done({});
         }

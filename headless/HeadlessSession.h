@@ -31,9 +31,14 @@ public:
     bool Ended() const { return ended_; }
     bool StartupFailed() const { return startupFailed_; }
     MainForm& Form() { return form_; }
-    // Where `send` posts the waiting results; without one (the driver's default) no network
-    // answers. The transport outlives the session.
-    void SetWorldBoardTransport(WorldBoardTransport* transport) { transport_ = transport; }
+    // Where the form sends the waiting results as a window does (at the start, after a daily board,
+    // when switched on) and where `send` posts them; without one (the driver's default) no network
+    // answers and the form sends nothing. The transport outlives the session.
+    void SetWorldBoardTransport(WorldBoardTransport* transport)
+    {
+        transport_ = transport;
+        form_.SetWorldBoardTransport(transport);
+    }
     HeadlessFrontend& Frontend() { return frontend_; }
 
 private:

@@ -16,13 +16,14 @@ struct EntryForm {
 };
 
 // In the menu's order; the last one, when the next daily board comes, is worded apart.
-constexpr std::array<EntryForm, 6> kEntries = {{
+constexpr std::array<EntryForm, 7> kEntries = {{
     {BoardsMenuId::Daily, "daily", &BoardStripTexts::daily},
     {BoardsMenuId::PlayCode, "play-code", &BoardStripTexts::playCode},
     {BoardsMenuId::CopyCode, "copy-code", &BoardStripTexts::copyCode},
     {BoardsMenuId::CopyResult, "copy-result", &BoardStripTexts::copyResult},
     {BoardsMenuId::Statistics, "statistics", &BoardStripTexts::statistics},
     {BoardsMenuId::WatchParLine, "watch", &BoardStripTexts::watchParLine},
+    {BoardsMenuId::WorldBoard, "world-board", &BoardStripTexts::worldBoard},
 }};
 
 constexpr std::string_view kNextDailyKey = "next-daily";

@@ -10,7 +10,7 @@
 
 namespace zp {
 
-enum class BoardsMenuId { Daily, PlayCode, CopyCode, CopyResult, Statistics, WatchParLine, NextDaily };
+enum class BoardsMenuId { Daily, PlayCode, CopyCode, CopyResult, Statistics, WatchParLine, WorldBoard, NextDaily };
 
 struct BoardsMenuEntry {
     BoardsMenuId id;

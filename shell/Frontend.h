@@ -12,6 +12,7 @@
 #include "shell/BoardStrip.h"
 #include "shell/BoardsMenu.h"
 #include "shell/StatisticsView.h"
+#include "shell/WorldBoardPlace.h"
 #include "shell/MidiPlayer.h"
 #include "texts/MainTexts.h"
 
@@ -81,6 +82,12 @@ public:
     // A modal window with the statistics of a game and level: the heading, the rows, the chart at
     // the window's zoom with its caption (also the chart's name for screen readers), and OK.
     virtual void ShowStatistics(const StatisticsView& view) = 0;
+    // The world board's address dialog: WorldBoardDialogTexts' title and prompt, a text field
+    // holding `address` (empty when off), OK and Cancel. The text given, none on Cancel.
+    virtual std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) = 0;
+    // A modal window with a daily result's place on the world board: the heading, the place, the
+    // day's best as a table (or the view's noRows text) with the player's row marked, and OK.
+    virtual void ShowWorldBoardPlace(const WorldBoardPlaceView& view) = 0;
 };
 
 } // namespace zp

@@ -11,7 +11,16 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    std::optional<JsonMembers> Object()
+    // The whole text as one object.
+    std::optional<JsonMembers> Document()
+    {
+        std::optional<JsonMembers> members = Object(1);
+        Space();
+        return at_ == text_.size() ? members : std::nullopt;
+    }
+
+private:
+    std::optional<JsonMembers> Object(int depth)
     {
         JsonMembers members;
         if (!Take('{')) {
@@ -32,18 +41,38 @@ public:
                     return std::nullopt;
                 }
                 members.texts[*name] = *text;
-            } else if (!Value(1)) {
+            } else if (std::optional<std::vector<JsonMembers>> list = depth == 1 ? ListOfObjects() : std::nullopt) {
+                members.lists[*name] = std::move(*list);
+            } else if (!Value(depth)) {
                 return std::nullopt;
             } else if (std::int64_t number = 0;
                        std::from_chars(text_.data() + start, text_.data() + at_, number).ptr == text_.data() + at_) {
                 members.numbers[*name] = number;
             }
         }
-        Space();
-        return at_ == text_.size() ? std::optional(members) : std::nullopt;
+        return members;
     }
 
-private:
+    // An array whose every element is an object; none (and nothing read) for any other value.
+    std::optional<std::vector<JsonMembers>> ListOfObjects()
+    {
+        const std::size_t start = at_;
+        std::vector<JsonMembers> list;
+        if (Take('[')) {
+            for (bool first = true; !Take(']'); first = false) {
+                std::optional<JsonMembers> element;
+                if ((!first && !Take(',')) || !(Space(), Peek() == '{') || !(element = Object(2))) {
+                    at_ = start;
+                    return std::nullopt;
+                }
+                list.push_back(std::move(*element));
+            }
+            return list;
+        }
+        at_ = start;
+        return std::nullopt;
+    }
+
     void Space()
     {
         while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
@@ -217,6 +246,6 @@ private:
 
 } // namespace
 
-std::optional<JsonMembers> ReadJsonMembers(std::string_view text) { return Reader(text).Object(); }
+std::optional<JsonMembers> ReadJsonMembers(std::string_view text) { return Reader(text).Document(); }
 
 } // namespace zp

@@ -134,6 +134,8 @@ void MainForm::FormActivate()
     if (std::exchange(musicNoticeWaiting_, false)) {
         frontend_.ShowNotice(MusicFailureText(state_.Language, musicProblem_, musicProblemFile_));
     }
+    // What waited since the last run, once the player has been greeted.
+    SendWorldBoardResults();
 }
 
 void MainForm::SelectGame(std::uint8_t mode)
@@ -387,6 +389,9 @@ void MainForm::BoardsMenuChosen(BoardsMenuId id)
         } else {
             WatchParLine();
         }
+        break;
+    case BoardsMenuId::WorldBoard:
+        WorldBoardClick();
         break;
     case BoardsMenuId::NextDaily:
         break; // it only tells
@@ -921,6 +926,10 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
     }
     ShowParIfReady();
     SetTimer(true);
+    // After the high-score dialog: the result goes under the name just given.
+    if (daily_[state_.GameMode]) {
+        SendWorldBoardResults();
+    }
 }
 
 void MainForm::PuzzleSolved() { EndOfGame(Solved, 17, MessageDialog::Done); }

@@ -35,6 +35,7 @@
 #include "shell/Settings.h"
 #include "shell/Statistics.h"
 #include "shell/StatisticsView.h"
+#include "shell/WorldBoardClient.h"
 #include "texts/MainTexts.h"
 
 namespace zp {
@@ -155,6 +156,19 @@ public:
     // One line that tells the current board's result, to be shared: the game, the daily board's day
     // or the level, the score, the par once the board has ended and its par is known, the code.
     std::string ResultLine();
+
+    // The world board.
+    // The window's HTTP client, given before the window is first shown; none: nothing is sent.
+    // It is destroyed before the form and the store, and drops its unanswered requests then
+    // without calling back.
+    void SetWorldBoardTransport(WorldBoardTransport* transport) { worldBoard_ = transport; }
+    // The Boards menu's entry: the address dialog. An address given switches the world board on
+    // and sends what waits; an empty one switches it off.
+    void WorldBoardClick();
+    // Sends the daily results that wait (at the first start, after a daily board, when switched
+    // on): each place is shown with the day's best, a refusal or a failure is told once. A call
+    // while results are on their way sends again once they are settled.
+    void SendWorldBoardResults();
 
     // Shell services for the games.
     void PlayEffect(int n) override;
@@ -328,6 +342,12 @@ private:
     std::array<MoveLog, kGameCount> moveLogs_;
     std::array<std::optional<FinishedBoard>, kGameCount> finished_;
     std::unique_ptr<ParLineWatch> watch_;
+
+    // The world board: its transport, and whether a sending is on its way or is to follow it.
+    void ShowWorldBoardReport(const WorldBoardReport& report);
+    WorldBoardTransport* worldBoard_ = nullptr;
+    bool worldBoardSending_ = false;
+    bool worldBoardSendAgain_ = false;
 };
 
 } // namespace zp

@@ -19,7 +19,12 @@ std::string GameOfCode(const std::string& code) { return code.substr(0, code.fin
 bool Refused(int status) { return status == 400 || status == 413 || status == 422; }
 bool Taken(int status) { return (status >= 200 && status < 300) || status == 409; }
 
-using Teller = std::shared_ptr<std::function<void(const WorldBoardReport&)>>;
+// Whom a sending tells of each answer, and of its end.
+struct Telling {
+    std::function<void(const WorldBoardReport&)> report;
+    std::function<void()> finished;
+};
+using Teller = std::shared_ptr<Telling>;
 
 // One result after another: the next is sent once the answer to the one before has come. `tried`
 // keeps a result the store could not remove from being sent again in the same round.
@@ -34,6 +39,7 @@ void SendNext(SettingsStore& store, WorldBoardTransport& transport, const std::s
         }
     }
     if (!next) {
+        told->finished();
         return;
     }
     tried.push_back(next->id);
@@ -41,9 +47,11 @@ void SendNext(SettingsStore& store, WorldBoardTransport& transport, const std::s
     transport.Post(address, kWorldBoardResultsPath, body,
                    [&store, &transport, address, key, told, tried, result = *next](const WorldBoardAnswer& answer) {
                        const WorldBoardReport report = SettleWorldBoardAnswer(store, result, answer);
-                       (*told)(report);
+                       told->report(report);
                        if (report.outcome != WorldBoardOutcome::Later) {
                            SendNext(store, transport, address, key, told, tried);
+                       } else {
+                           told->finished();
                        }
                    });
 }
@@ -102,6 +110,7 @@ WorldBoardReport SettleWorldBoardAnswer(SettingsStore& store, const WaitingResul
     WorldBoardReport report;
     report.game = GameOfCode(result.board.code);
     report.day = result.board.day;
+    report.name = result.name;
     report.status = answer.status;
     if (!Taken(answer.status) && !Refused(answer.status)) {
         report.tell = !MarkToldOffline(store, true);
@@ -133,17 +142,38 @@ WorldBoardReport SettleWorldBoardAnswer(SettingsStore& store, const WaitingResul
 }
 
 void SendWaitingResults(SettingsStore& store, WorldBoardTransport& transport,
-                        std::function<void(const WorldBoardReport&)> told)
+                        std::function<void(const WorldBoardReport&)> told, std::function<void()> finished)
 {
+    auto teller = std::make_shared<Teller::element_type>(
+        Telling{std::move(told), finished ? std::move(finished) : [] {}});
     const std::string address = ReadWorldBoardAddress(store);
-    if (address.empty() || ReadWaitingResults(store).empty()) {
+    std::optional<std::string> key;
+    if (address.empty() || ReadWaitingResults(store).empty() || !(key = PlayerKey(store))) {
+        teller->finished();
         return;
     }
-    std::optional<std::string> key = PlayerKey(store);
-    if (!key) {
-        return;
+    SendNext(store, transport, address, *key, teller, {});
+}
+
+std::string WorldBoardLeaderboardPath(CalendarDay day, std::string_view game, int top)
+{
+    return "/v1/leaderboard/" + FormatDay(day) + "/" + std::string(game) + "?top=" + std::to_string(top);
+}
+
+std::optional<std::vector<WorldBoardRow>> ReadWorldBoardRows(const WorldBoardAnswer& answer)
+{
+    const std::optional<JsonMembers> members = answer.status == 200 ? ReadJsonMembers(answer.body) : std::nullopt;
+    if (!members || members->lists.count("rows") == 0) {
+        return std::nullopt;
     }
-    SendNext(store, transport, address, *key, std::make_shared<std::function<void(const WorldBoardReport&)>>(std::move(told)), {});
+    std::vector<WorldBoardRow> rows;
+    for (const JsonMembers& row : members->lists.at("rows")) {
+        if (row.numbers.count("rank") == 0 || row.texts.count("name") == 0 || row.numbers.count("score") == 0) {
+            return std::nullopt;
+        }
+        rows.push_back({row.numbers.at("rank"), row.texts.at("name"), row.numbers.at("score")});
+    }
+    return rows;
 }
 
 } // namespace zp

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/SettingsStore.h"
 #include "shell/DailyBoard.h"
@@ -28,6 +30,9 @@ public:
     // `done` exactly once with the answer: at once or later, on the thread that called Post.
     virtual void Post(const std::string& address, const std::string& path, const std::string& json,
                       std::function<void(const WorldBoardAnswer&)> done) = 0;
+    // The same for a GET of `address` followed by `path`.
+    virtual void Get(const std::string& address, const std::string& path,
+                     std::function<void(const WorldBoardAnswer&)> done) = 0;
 };
 
 enum class WorldBoardOutcome {
@@ -41,6 +46,7 @@ struct WorldBoardReport {
     WorldBoardOutcome outcome = WorldBoardOutcome::Later;
     std::string game;          // KAVUL, DROM, QUARN, LOPRA
     CalendarDay day;
+    std::string name;          // as it was sent
     std::int64_t rank = 0, of = 0, betterThan = 0; // Ranked
     int status = 0;            // the HTTP status, 0 for none
     std::string reason;        // Refused: the server's reason as it gave it
@@ -62,10 +68,23 @@ std::string WorldBoardRequestBody(const WaitingResult& result, const std::string
 WorldBoardReport SettleWorldBoardAnswer(SettingsStore& store, const WaitingResult& result, const WorldBoardAnswer& answer);
 
 // Sends the waiting results one after another while a world board address is set, each settled
-// and reported through `told`; stops at the first that has to wait, and tries each at most once. Does nothing when no result
-// waits, and sends nothing when the player's key cannot be kept. `store` and `transport` outlive
-// the sending, which an asynchronous transport finishes later.
+// and reported through `told`; stops at the first that has to wait, and tries each at most once.
+// Does nothing when no result waits, and sends nothing when the player's key cannot be kept.
+// `finished` is called once at the end, whatever happened. `store` and `transport` outlive the
+// sending, which an asynchronous transport finishes later.
 void SendWaitingResults(SettingsStore& store, WorldBoardTransport& transport,
-                        std::function<void(const WorldBoardReport&)> told);
+                        std::function<void(const WorldBoardReport&)> told, std::function<void()> finished = {});
+
+// One row of a day's leaderboard.
+struct WorldBoardRow {
+    std::int64_t rank = 0;
+    std::string name;
+    std::int64_t score = 0;
+};
+
+// "/v1/leaderboard/2026-12-14/DROM?top=10": the day's best `top` of a game.
+std::string WorldBoardLeaderboardPath(CalendarDay day, std::string_view game, int top);
+// The rows of a leaderboard's answer; none for an answer that is not one.
+std::optional<std::vector<WorldBoardRow>> ReadWorldBoardRows(const WorldBoardAnswer& answer);
 
 } // namespace zp

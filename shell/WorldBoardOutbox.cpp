@@ -36,6 +36,16 @@ std::string Joined(const std::vector<std::string>& ids)
     return text;
 }
 
+// The server takes what the name field takes: 1 to 25 characters of Windows-1252.
+std::string SendableName(const std::optional<std::string>& player)
+{
+    const std::optional<std::string> characters = Utf8ToCp1252(player.value_or(""));
+    if (!characters || characters->empty() || characters->size() > kNameFieldMaxLength) {
+        return kEmptyRowName;
+    }
+    return *player;
+}
+
 } // namespace
 
 void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
@@ -48,14 +58,8 @@ void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const D
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         return; // queued already by another copy of the program
     }
-    // The server takes what the name field takes: 1 to 25 characters of Windows-1252.
-    std::string name = edit.Read(kHighscoreSection, kPlayerValue).value_or("");
-    const std::optional<std::string> characters = Utf8ToCp1252(name);
-    if (!characters || characters->empty() || characters->size() > kNameFieldMaxLength) {
-        name = kEmptyRowName;
-    }
     WriteBoardLogValues(edit, ValuesOf(id), board);
-    edit.Write(kWorldBoardSection, NameOf(id), name);
+    edit.Write(kWorldBoardSection, NameOf(id), SendableName(edit.Read(kHighscoreSection, kPlayerValue)));
     ids.push_back(id);
     edit.Write(kWorldBoardSection, kWaitingValue, Joined(ids));
 }
@@ -71,6 +75,32 @@ std::vector<WaitingResult> ReadWaitingResults(const SettingsStore& store)
         }
     }
     return waiting;
+}
+
+bool NameWaitingResults(SettingsStore& store)
+{
+    auto rename = [](const auto& from, auto write) {
+        const std::optional<std::string> player = from.Read(kHighscoreSection, kPlayerValue);
+        if (!player) {
+            return false; // no name given yet: each keeps the one it was queued with
+        }
+        const std::string name = SendableName(player);
+        bool renamed = false;
+        for (const std::string& id : Ids(from.Read(kWorldBoardSection, kWaitingValue))) {
+            if (from.Read(kWorldBoardSection, NameOf(id)).value_or("") != name) {
+                write(NameOf(id), name);
+                renamed = true;
+            }
+        }
+        return renamed;
+    };
+    // Most of the time nothing changes, and the store is not written at all.
+    if (!rename(store, [](const std::string&, const std::string&) {})) {
+        return true;
+    }
+    return store.Transact([&](SettingsEdit& edit) {
+        rename(edit, [&](const std::string& value, const std::string& name) { edit.Write(kWorldBoardSection, value, name); });
+    });
 }
 
 bool RemoveWaitingResult(SettingsStore& store, const std::string& id)

@@ -22,6 +22,9 @@ void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const D
 
 // In the order they were queued; one whose values cannot be read is left out.
 std::vector<WaitingResult> ReadWaitingResults(const SettingsStore& store);
+// The waiting results take the name the player gave last (the high-score dialog of the very board
+// may have changed it after the result was queued). False when the store could not write.
+bool NameWaitingResults(SettingsStore& store);
 // False when the store could not write.
 bool RemoveWaitingResult(SettingsStore& store, const std::string& id);
 

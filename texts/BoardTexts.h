@@ -18,6 +18,7 @@ struct BoardStripTexts {
     std::string_view statistics;
     std::string_view watchParLine;
     std::string_view stopWatching;
+    std::string_view worldBoard;
     std::string_view dialogTitle;   // the code dialog
     std::string_view dialogPrompt;
     std::string_view ok;

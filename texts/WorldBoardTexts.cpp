@@ -4,6 +4,44 @@
 #include "texts/StatisticsTexts.h"
 
 namespace zp {
+namespace {
+
+const WorldBoardDialogTexts kGerman{
+    .title = "Weltrangliste",
+    .addressPrompt = "Adresse eines Weltranglisten-Servers, z. B. https://brett.example.org\n"
+                     "(leer: aus). Deine Tagesspiele gehen mit deinem Namen aus der Bestenliste dorthin.",
+    .rank = "Platz",
+    .name = "Name",
+    .score = "Punkte",
+    .yours = "deine Zeile",
+    .noRows = "Die Besten des Tages konnten nicht gelesen werden.",
+};
+
+const WorldBoardDialogTexts kEnglish{
+    .title = "World board",
+    .addressPrompt = "Address of a world board server, e.g. https://board.example.org\n"
+                     "(empty: off). Your daily boards go there with your name from the high-score table.",
+    .rank = "Place",
+    .name = "Name",
+    .score = "Score",
+    .yours = "your row",
+    .noRows = "The day's best could not be read.",
+};
+
+} // namespace
+
+const WorldBoardDialogTexts& WorldBoardDialogTextsFor(std::int32_t language)
+{
+    return IsGerman(language) ? kGerman : kEnglish;
+}
+
+std::string NotAWorldBoardAddressText(std::string_view typed, std::int32_t language)
+{
+    if (IsGerman(language)) {
+        return "„" + std::string(typed) + "“ ist keine Adresse einer Weltrangliste: sie beginnt mit http:// oder https://.";
+    }
+    return "“" + std::string(typed) + "” is not a world board address: it begins with http:// or https://.";
+}
 
 std::string OrdinalText(std::int64_t number, std::int32_t language)
 {

@@ -7,6 +7,22 @@
 
 namespace zp {
 
+// The words of the address dialog and of the window that shows a place on the world board.
+struct WorldBoardDialogTexts {
+    std::string_view title;         // both dialogs' title
+    std::string_view addressPrompt; // above the address field
+    std::string_view rank;          // the table's column headings
+    std::string_view name;
+    std::string_view score;
+    std::string_view yours;         // the player's own row, as spoken
+    std::string_view noRows;        // the day's best could not be read
+};
+
+const WorldBoardDialogTexts& WorldBoardDialogTextsFor(std::int32_t language);
+
+// The address typed is none: "“ftp://x” is not a world board address: ...".
+std::string NotAWorldBoardAddressText(std::string_view typed, std::int32_t language);
+
 // 12 as "12th" in English and "12." in German.
 std::string OrdinalText(std::int64_t number, std::int32_t language);
 

@@ -15,6 +15,7 @@
 #include "shell/WorldBoardClient.h"
 #include "shell/WorldBoardSettings.h"
 #include "scores/HighscoreTable.h"
+#include "texts/StatisticsTexts.h"
 #include "texts/WorldBoardTexts.h"
 #include "tests/support/HintedPlay.h"
 #include "tests/support/ScratchFolder.h"
@@ -28,12 +29,14 @@ using nlohmann::json;
 const CalendarDay kToday = *ParseDay("2026-03-14");
 
 // Today's DROM daily board played along the hints, once for every test.
-const std::vector<std::string>& DromMoves()
+const testing::PlayedBoard& DromPlayed()
 {
     static const testing::PlayedBoard played = testing::PlayByHints(EncodeBoardCode(DailyBoard(ModeDrom, kToday)), 500);
     EXPECT_TRUE(played.ended);
-    return played.log;
+    return played;
 }
+const std::vector<std::string>& DromMoves() { return DromPlayed().log; }
+std::int32_t DromScore() { return DromPlayed().score; }
 
 // What a window's HTTP client does, here with cpp-httplib.
 class HttpTransport : public WorldBoardTransport {
@@ -47,6 +50,20 @@ public:
         httplib::Result res = client.Post(path, body, "application/json");
         done(res ? WorldBoardAnswer{res->status, res->body} : WorldBoardAnswer{});
     }
+    void Get(const std::string& address, const std::string& path, std::function<void(const WorldBoardAnswer&)> done) override
+    {
+        httplib::Client client(address);
+        client.set_connection_timeout(2);
+        client.set_read_timeout(10);
+        httplib::Result res = client.Get(path);
+        done(res ? WorldBoardAnswer{res->status, res->body} : WorldBoardAnswer{});
+    }
+};
+
+// What a session showed of the world board: the last place window (null for none) and the notices.
+struct Shown {
+    json place;
+    std::vector<std::string> told;
 };
 
 class WorldBoardClientTest : public ::testing::Test {
@@ -83,8 +100,8 @@ protected:
     }
 
     // A session on `store` that plays today's DROM daily board after `before` (which may set the
-    // world board and ask for a hint) and then prints `send`'s answer, or nothing with `send` false.
-    json PlayAndSend(SettingsStore& store, const std::string& before, bool send = true)
+    // world board and ask for a hint): at its end the program sends it as a window does.
+    Shown Play(SettingsStore& store, const std::string& before)
     {
         testing::ScriptRunner run(&store);
         run.Session().SetWorldBoardTransport(&transport_);
@@ -94,14 +111,21 @@ protected:
         }
         const std::uint8_t state = run.State().GameState[ModeDrom];
         EXPECT_TRUE(state == Solved || state == NoMoves) << before;
-        return send ? json::parse(run.Run("send")) : json();
+        return ShownBy(run);
     }
 
-    json Send(SettingsStore& store)
+    // A start of the program on `store`, which sends what waits.
+    Shown Start(SettingsStore& store)
     {
         testing::ScriptRunner run(&store);
         run.Session().SetWorldBoardTransport(&transport_);
-        return json::parse(run.Run("answer highscore cancel\nstart 1\ntoday 2026-03-14\nsend"));
+        run.Run("answer highscore cancel\nstart 1\ntoday 2026-03-14");
+        return ShownBy(run);
+    }
+
+    static Shown ShownBy(testing::ScriptRunner& run)
+    {
+        return {json::parse(run.Run("place")), run.Session().Frontend().errors};
     }
 
     testing::ScratchFolder scratch_{"world-board-client"};
@@ -118,37 +142,41 @@ TEST_F(WorldBoardClientTest, AGenuineDailyBoardIsSentAtItsFirstFinishAndRanked)
     const std::string name = "Zoë Ünal Öztürk-Ärmelkanä";
     store.Write(kHighscoreSection, kPlayerValue, name);
     const std::string address = Serve();
-    json sent = PlayAndSend(store, "worldboard " + address);
-    ASSERT_EQ(sent["sent"].size(), 1u) << sent;
-    EXPECT_EQ(sent["sent"][0]["outcome"], "ranked") << sent;
-    EXPECT_EQ(sent["sent"][0]["rank"], 1);
-    EXPECT_EQ(sent["sent"][0]["of"], 1);
-    EXPECT_EQ(sent["sent"][0]["told"], "You are 1st of 1 today, better than 0 %.");
-    EXPECT_EQ(sent["waiting"], 0);
+    Shown shown = Play(store, "worldboard " + address);
+    EXPECT_EQ(shown.place["place"], "You are 1st of 1 today, better than 0 %.") << shown.place;
+    EXPECT_EQ(shown.place["rows"], json::parse(R"([["1st", ")" + name + R"(", ")" + std::to_string(DromScore()) +
+                                                R"(", true]])"));
+    EXPECT_TRUE(shown.told.empty());
+    EXPECT_TRUE(ReadWaitingResults(store).empty());
 
     httplib::Client client(address);
     httplib::Result board = client.Get("/v1/leaderboard/2026-03-14/DROM");
     ASSERT_TRUE(board);
     EXPECT_EQ(json::parse(board->body)["rows"][0]["name"], name);
     // The key sent is the one kept, never shown.
-    EXPECT_EQ(sent.dump().find(*PlayerKey(store)), std::string::npos);
+    EXPECT_EQ(shown.place.dump().find(*PlayerKey(store)), std::string::npos);
 }
 
 TEST_F(WorldBoardClientTest, HintedBoardsReplaysAndBoardsPlayedWithTheWorldBoardOffAreNotQueued)
 {
     const std::string address = Serve();
     MemorySettingsStore hinted, off, replayed;
-    PlayAndSend(replayed, "");
+    Play(replayed, "");
     const std::pair<MemorySettingsStore*, std::string> cases[] = {
         {&hinted, "worldboard " + address + "\nhint"},
         {&off, ""},
         {&replayed, "worldboard " + address},
     };
     for (const auto& [store, before] : cases) {
-        json sent = PlayAndSend(*store, before);
-        EXPECT_EQ(sent["sent"], json::array()) << before;
-        EXPECT_EQ(sent["waiting"], 0) << before;
+        Shown shown = Play(*store, before);
+        EXPECT_TRUE(shown.place.is_null()) << before;
+        EXPECT_TRUE(shown.told.empty()) << before;
+        EXPECT_TRUE(ReadWaitingResults(*store).empty()) << before;
     }
+    httplib::Client client(address);
+    httplib::Result board = client.Get("/v1/leaderboard/2026-03-14/DROM");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(json::parse(board->body)["of"], 0);
 }
 
 TEST_F(WorldBoardClientTest, AResultWaitsThroughARestartWhileTheServerIsDownAndIsSentOnceItIsUp)
@@ -158,33 +186,30 @@ TEST_F(WorldBoardClientTest, AResultWaitsThroughARestartWhileTheServerIsDownAndI
     Stop(); // nothing listens there now
     {
         IniSettingsStore store(path);
-        json first = PlayAndSend(store, "worldboard " + downAddress);
-        ASSERT_EQ(first["sent"].size(), 1u) << first;
-        EXPECT_EQ(first["sent"][0]["outcome"], "later");
-        EXPECT_EQ(first["sent"][0]["told"], WorldBoardLaterText(0)) << first;
-        EXPECT_EQ(first["waiting"], 1);
+        Shown first = Play(store, "worldboard " + downAddress);
+        EXPECT_EQ(first.told, std::vector<std::string>{WorldBoardLaterText(0)});
+        EXPECT_TRUE(first.place.is_null());
         // Told once.
-        EXPECT_TRUE(Send(store)["sent"][0]["told"].is_null());
+        EXPECT_TRUE(Start(store).told.empty());
     }
     IniSettingsStore reopened(path);
     ASSERT_EQ(ReadWaitingResults(reopened).size(), 1u);
     WriteWorldBoardAddress(reopened, Serve());
-    json sent = Send(reopened);
-    ASSERT_EQ(sent["sent"].size(), 1u) << sent;
-    EXPECT_EQ(sent["sent"][0]["outcome"], "ranked") << sent;
-    EXPECT_EQ(sent["waiting"], 0);
+    Shown sent = Start(reopened);
+    EXPECT_NE(sent.place["place"].get<std::string>().find("1st of 1"), std::string::npos) << sent.place;
+    EXPECT_TRUE(ReadWaitingResults(reopened).empty());
 }
 
 TEST_F(WorldBoardClientTest, AConflictOrARefusalEmptiesTheOutboxAndIsToldOnce)
 {
     const std::string address = Serve();
+    const std::string board = DailyBoardName("DROM", "2026-03-14", 0);
     struct Case {
-        const char* outcome;
-        int status;
+        std::string told; // what the player is told, up to the server's own reason
         // Makes the server answer so: the same result sent before, or a raised score.
         std::function<void(MemorySettingsStore&, const WaitingResult&)> prepare;
     } cases[] = {
-        {"taken", 409,
+        {WorldBoardTakenText(board, 0),
          [&](MemorySettingsStore& store, const WaitingResult& waiting) {
              httplib::Client client(address);
              httplib::Result res = client.Post(kWorldBoardResultsPath, WorldBoardRequestBody(waiting, *PlayerKey(store)),
@@ -192,7 +217,7 @@ TEST_F(WorldBoardClientTest, AConflictOrARefusalEmptiesTheOutboxAndIsToldOnce)
              ASSERT_TRUE(res);
              ASSERT_EQ(res->status, 201);
          }},
-        {"refused", 422,
+        {WorldBoardRefusedText(board, 422, "", 0),
          [](MemorySettingsStore& store, const WaitingResult& waiting) {
              DailyBoardLog raised = waiting.board;
              raised.score += 1;
@@ -202,19 +227,19 @@ TEST_F(WorldBoardClientTest, AConflictOrARefusalEmptiesTheOutboxAndIsToldOnce)
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.outcome);
+        SCOPED_TRACE(c.told);
         MemorySettingsStore store;
-        PlayAndSend(store, "worldboard " + address, false);
+        Play(store, "worldboard http://127.0.0.1:1"); // nothing listens there: the result waits
         const std::vector<WaitingResult> waiting = ReadWaitingResults(store);
         ASSERT_EQ(waiting.size(), 1u);
         c.prepare(store, waiting[0]);
-        json sent = Send(store);
-        ASSERT_EQ(sent["sent"].size(), 1u) << sent;
-        EXPECT_EQ(sent["sent"][0]["outcome"], c.outcome) << sent;
-        EXPECT_EQ(sent["sent"][0]["status"], c.status);
-        EXPECT_TRUE(sent["sent"][0]["told"].is_string()) << sent;
-        EXPECT_EQ(sent["waiting"], 0);
-        EXPECT_EQ(Send(store)["sent"], json::array());
+        WriteWorldBoardAddress(store, address);
+        Shown shown = Start(store);
+        ASSERT_EQ(shown.told.size(), 1u);
+        EXPECT_EQ(shown.told[0].rfind(c.told, 0), 0u) << shown.told[0];
+        EXPECT_TRUE(shown.place.is_null());
+        EXPECT_TRUE(ReadWaitingResults(store).empty());
+        EXPECT_TRUE(Start(store).told.empty());
     }
 }
 

@@ -3,6 +3,7 @@
 // statistics kept in the store for the next run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,8 +11,12 @@
 
 #include "headless/LogReplay.h"
 #include "shell/DailyBoardLog.h"
+#include "shell/WorldBoardOutbox.h"
+#include "shell/WorldBoardSettings.h"
+#include "tests/support/ScriptedTransport.h"
 #include "tests/support/ScriptRunner.h"
 #include "texts/StatisticsTexts.h"
+#include "texts/WorldBoardTexts.h"
 
 namespace zp {
 namespace {
@@ -173,6 +178,71 @@ TEST(DailyPlay, AParWorkedOutAfterTheEndIsRecordedOnceItComesWithoutTheWindowWai
     EXPECT_EQ(s.daily.at(0).par, par);
     EXPECT_EQ(s.atPar, form.State().CurrentScore() >= par ? 1 : 0);
     EXPECT_EQ(form.SecondsToNextDaily(), 86400 - 3600);
+}
+
+// The world board as the windows use it: a daily board's result sent once the board has ended,
+// under the name given in its high-score dialog, and its place shown with the day's best.
+TEST(DailyPlay, AFinishedDailyBoardIsSentAndItsPlaceShownWithTheDaysBest)
+{
+    MemorySettingsStore store;
+    testing::ScriptedTransport transport;
+    transport.answers = {{201, R"({"rank":2,"of":3,"better_than":33})"},
+                         {200, R"({"rows":[{"rank":1,"name":"Bo","score":1700},{"rank":2,"name":"Ana","score":581},)"
+                               R"({"rank":3,"name":"Cy","score":9}],"of":3})"}};
+    testing::ScriptRunner run(&store);
+    run.Session().SetWorldBoardTransport(&transport);
+    run.Run("answer highscore ok Ana\nanswer language english\nstart 5\ngame 1\ntoday 2026-12-14\n"
+            "worldboard http://board.example\ndaily");
+    run.Run(Sweep());
+    ASSERT_EQ(run.State().State(), Solved);
+    ASSERT_EQ(transport.asked.size(), 2u);
+    EXPECT_NE(transport.asked[0].find(R"("name":"Ana")"), std::string::npos) << transport.asked[0];
+    EXPECT_EQ(transport.asked[1], "GET http://board.example/v1/leaderboard/2026-12-14/DROM?top=10");
+    EXPECT_EQ(run.Session().Frontend().worldBoardPlace,
+              R"({"title":"World board","heading":"DROM daily 2026-12-14",)"
+              R"("place":"You are 2nd of 3 today, better than 33 %.","headings":["Place","Name","Score"],)"
+              R"("rows":[["1st","Bo","1,700",false],["2nd","Ana","581",true],["3rd","Cy","9",false]],"noRows":""})");
+    EXPECT_TRUE(ReadWaitingResults(store).empty());
+}
+
+// No network: told once, kept, and sent at the next start; a sending asked for while one is on
+// its way follows it instead of sending the same result twice. The menu's dialog switches the
+// world board on and off and refuses what is no address.
+TEST(DailyPlay, AResultThatCannotBeSentWaitsForTheNextStartAndTheMenuSwitchesTheWorldBoard)
+{
+    MemorySettingsStore store;
+    {
+        testing::ScriptedTransport offline;
+        testing::ScriptRunner run(&store);
+        run.Session().SetWorldBoardTransport(&offline);
+        run.Run("answer highscore cancel\nanswer language english\nstart 5\ngame 1\ntoday 2026-12-14\n"
+                "answer worldboard ok ftp://board.example\nboards world-board");
+        EXPECT_EQ(run.Session().Frontend().errors.back(), NotAWorldBoardAddressText("ftp://board.example", 0));
+        run.Run("answer worldboard ok http://board.example/\nboards world-board\ndaily");
+        EXPECT_EQ(ReadWorldBoardAddress(store), "http://board.example");
+        run.Run(Sweep());
+        run.Run("daily\n" + Sweep()); // a replay: nothing new is queued, the waiting one is tried again
+        EXPECT_EQ(offline.asked.size(), 2u);
+        EXPECT_EQ(std::count(run.Session().Frontend().errors.begin(), run.Session().Frontend().errors.end(),
+                             WorldBoardLaterText(0)),
+                  1);
+        run.Run("close");
+    }
+    ASSERT_EQ(ReadWaitingResults(store).size(), 1u);
+    testing::ScriptedTransport slow;
+    slow.held = true;
+    slow.answers = {{201, R"({"rank":1,"of":1,"better_than":0})"}, {503, ""}};
+    testing::ScriptRunner next(&store);
+    next.Session().SetWorldBoardTransport(&slow);
+    next.Run("answer language english\nanswer worldboard ok http://board.example\nstart 6\nboards world-board");
+    slow.Release();
+    ASSERT_EQ(slow.asked.size(), 2u) << "one post, then the day's best";
+    EXPECT_EQ(slow.asked[1].rfind("GET ", 0), 0u);
+    EXPECT_NE(next.Session().Frontend().worldBoardPlace.find(R"("noRows":"The day's best could not be read.")"),
+              std::string::npos);
+    EXPECT_TRUE(ReadWaitingResults(store).empty());
+    next.Run("answer worldboard ok\nboards world-board");
+    EXPECT_EQ(ReadWorldBoardAddress(store), "");
 }
 
 } // namespace

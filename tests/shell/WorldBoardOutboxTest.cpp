@@ -6,6 +6,7 @@
 #include "shell/Statistics.h"
 #include "shell/WorldBoardClient.h"
 #include "shell/WorldBoardSettings.h"
+#include "tests/support/ScriptedTransport.h"
 
 namespace zp {
 namespace {
@@ -65,22 +66,7 @@ TEST(PlayerKey, IsMadeOnceKeptAndReplacedOnlyWhenWhatIsStoredIsNoKey)
     EXPECT_EQ(PlayerKey(refusing), std::nullopt);
 }
 
-// A transport that answers from a list, one answer a post.
-class ScriptedTransport : public WorldBoardTransport {
-public:
-    std::vector<WorldBoardAnswer> answers;
-    std::vector<std::string> posted;
-    void Post(const std::string& address, const std::string& path, const std::string& json,
-              std::function<void(const WorldBoardAnswer&)> done) override
-    {
-        posted.push_back(address + path + " " + json);
-        WorldBoardAnswer answer = answers.empty() ? WorldBoardAnswer{} : answers.front();
-        if (!answers.empty()) {
-            answers.erase(answers.begin());
-        }
-        done(answer);
-    }
-};
+using testing::ScriptedTransport;
 
 // A store with the world board on and today's daily board of DROM-23 finished with 419.
 MemorySettingsStore FinishedDaily(CalendarDay day = *ParseDay("2026-03-14"))
@@ -126,9 +112,9 @@ TEST(WorldBoardOutbox, EachAnswerSettlesTheWaitingResult)
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].outcome, c.outcome);
         EXPECT_EQ(ReadWaitingResults(store).size(), c.kept ? 1u : 0u);
-        ASSERT_EQ(transport.posted.size(), 1u);
-        EXPECT_EQ(transport.posted[0],
-                  "http://board.example/v1/results "
+        ASSERT_EQ(transport.asked.size(), 1u);
+        EXPECT_EQ(transport.asked[0],
+                  "POST http://board.example/v1/results "
                   R"({"date":"2026-03-14","game":"DROM","code":"DROM-23-CODE","name":"Mr. Brain","key":")" +
                       *PlayerKey(store) + R"(","score":419,"log":["press 1 2","tick 3"]})");
     }
@@ -175,6 +161,22 @@ TEST(JsonReader, ReadsTheTopLevelNumbersAndTextsOfAStrictObject)
         EXPECT_FALSE(ReadJsonMembers(bad)) << bad;
     }
     EXPECT_FALSE(ReadJsonMembers(R"({"a":)" + std::string(40, '[') + std::string(40, ']') + "}"));
+}
+
+TEST(JsonReader, ReadsATopLevelArrayOfObjectsAsAList)
+{
+    std::optional<JsonMembers> read = ReadJsonMembers(
+        R"({"rows": [{"rank": 1, "name": "Ana", "score": 900}, {"rank": 2, "name": "Bo", "x": [1]}], "of": 2,
+            "mixed": [{"rank": 1}, 2], "empty": []})");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->lists.at("rows").size(), 2u);
+    EXPECT_EQ(read->lists.at("rows")[0].numbers.at("score"), 900);
+    EXPECT_EQ(read->lists.at("rows")[1].texts.at("name"), "Bo");
+    EXPECT_EQ(read->numbers.at("of"), 2);
+    // Only arrays of objects are lists; any other array is checked and passed over.
+    EXPECT_EQ(read->lists.count("mixed"), 0u);
+    EXPECT_TRUE(read->lists.at("empty").empty());
+    EXPECT_FALSE(ReadJsonMembers(R"({"rows": [{"rank": 1}, {"rank": }]})"));
 }
 
 } // namespace

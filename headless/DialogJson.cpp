@@ -1,5 +1,5 @@
 // The view's texts as they are; the chart by its size and caption, its pixels being the shell's.
-#include "headless/StatisticsJson.h"
+#include "headless/DialogJson.h"
 
 #include "shell/Json.h"
 
@@ -26,6 +26,18 @@ std::string StatisticsJson(const StatisticsView& view)
         j.Null();
     }
     return j.EndObject().Text();
+}
+
+std::string WorldBoardPlaceJson(const WorldBoardPlaceView& view)
+{
+    JsonWriter j;
+    j.BeginObject().Key("title").Value(view.title).Key("heading").Value(view.heading).Key("place").Value(view.place);
+    j.Key("headings").BeginArray().Value(view.rankHeading).Value(view.nameHeading).Value(view.scoreHeading).EndArray();
+    j.Key("rows").BeginArray();
+    for (const WorldBoardPlaceRow& row : view.rows) {
+        j.BeginArray().Value(row.rank).Value(row.name).Value(row.score).Value(row.yours).EndArray();
+    }
+    return j.EndArray().Key("noRows").Value(view.noRows).EndObject().Text();
 }
 
 } // namespace zp

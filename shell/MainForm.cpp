@@ -18,6 +18,7 @@
 #include "texts/Messages.h"
 #include "texts/ParTexts.h"
 #include "texts/StatisticsTexts.h"
+#include "texts/WorldBoardTexts.h"
 
 namespace zp {
 namespace {
@@ -927,6 +928,9 @@ void MainForm::EndOfGame(std::uint8_t endState, int effect, MessageDialog dialog
     ShowParIfReady();
     SetTimer(true);
     // After the high-score dialog: the result goes under the name just given.
+    if (std::exchange(worldBoardUncheckable_, false)) {
+        frontend_.ShowNotice(WorldBoardUncheckableText(BoardName(" "), state_.Language));
+    }
     if (daily_[state_.GameMode]) {
         SendWorldBoardResults();
     }
@@ -995,6 +999,7 @@ void MainForm::CountBoard(bool finished)
         outcome.par = par_->Line(mode)->par;
     }
     const RecordedOutcome recorded = RecordBoardOutcome(settings_, outcome);
+    worldBoardUncheckable_ = recorded.worldBoardUncheckable;
     if (outcome.daily && !recorded.dailyCounted && !daily_[mode]->replay) {
         daily_[mode]->replay = true;
         TellBoardLine();

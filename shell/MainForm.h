@@ -348,6 +348,8 @@ private:
     WorldBoardTransport* worldBoard_ = nullptr;
     bool worldBoardSending_ = false;
     bool worldBoardSendAgain_ = false;
+    // The daily board just counted cannot go to the world board: told after its dialogs.
+    bool worldBoardUncheckable_ = false;
 };
 
 } // namespace zp

@@ -54,6 +54,12 @@ void MoveLog::Add(std::string entry)
     entries_.push_back(std::move(entry));
 }
 
+bool ReplaysAnywhere(const std::vector<std::string>& lines)
+{
+    return std::none_of(lines.begin(), lines.end(),
+                        [](const std::string& line) { return line.starts_with('#') || line == "colours"; });
+}
+
 std::vector<std::string> MoveLog::Lines() const
 {
     std::vector<std::string> lines = entries_;

@@ -45,6 +45,10 @@ private:
     bool cutOff_ = false;
 };
 
+// Whether a replay elsewhere can follow the lines: not when they hold a note (cut off, a game
+// switched) or a restart of the score by the colour zone, which a world board does not take.
+bool ReplaysAnywhere(const std::vector<std::string>& lines);
+
 // A board that ended, as it stood: what it is checked by elsewhere.
 struct FinishedBoard {
     std::string code;

@@ -219,11 +219,13 @@ RecordedOutcome RecordBoardOutcome(SettingsStore& store, const BoardOutcome& out
             const DailyBoardLog board{*outcome.daily, outcome.code, outcome.score, outcome.log};
             WriteDailyBoardLog(edit, outcome.level, board);
             if (!outcome.hinted) { // the world board ranks only boards played without help
-                QueueWorldBoardResult(edit, outcome.level, board);
+                recorded.worldBoardUncheckable =
+                    QueueWorldBoardResult(edit, outcome.level, board) == WorldBoardQueueing::Uncheckable;
             }
         }
     });
     recorded.dailyCounted = recorded.dailyCounted && recorded.stored;
+    recorded.worldBoardUncheckable = recorded.worldBoardUncheckable && recorded.stored;
     return recorded;
 }
 

@@ -70,6 +70,7 @@ struct BoardOutcome {
 struct RecordedOutcome {
     bool stored = false;
     bool dailyCounted = false; // the day's first finished daily board: its result now
+    bool worldBoardUncheckable = false; // that result cannot go to the world board set
 };
 
 // One transaction: the board counted as played (and finished), and a daily board's first finish

@@ -7,6 +7,7 @@
 
 #include "scores/Cp1252.h"
 #include "scores/HighscoreTable.h"
+#include "shell/MoveLog.h"
 #include "shell/WorldBoardSettings.h"
 
 namespace zp {
@@ -48,20 +49,24 @@ std::string SendableName(const std::optional<std::string>& player)
 
 } // namespace
 
-void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
+WorldBoardQueueing QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board)
 {
     if (ReadWorldBoardAddress(edit).empty()) {
-        return;
+        return WorldBoardQueueing::Off;
+    }
+    if (!ReplaysAnywhere(board.log)) {
+        return WorldBoardQueueing::Uncheckable;
     }
     const std::string id = level + "@" + FormatDay(board.day);
     std::vector<std::string> ids = Ids(edit.Read(kWorldBoardSection, kWaitingValue));
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-        return; // queued already by another copy of the program
+        return WorldBoardQueueing::Queued; // by another copy of the program
     }
     WriteBoardLogValues(edit, ValuesOf(id), board);
     edit.Write(kWorldBoardSection, NameOf(id), SendableName(edit.Read(kHighscoreSection, kPlayerValue)));
     ids.push_back(id);
     edit.Write(kWorldBoardSection, kWaitingValue, Joined(ids));
+    return WorldBoardQueueing::Queued;
 }
 
 std::vector<WaitingResult> ReadWaitingResults(const SettingsStore& store)

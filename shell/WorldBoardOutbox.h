@@ -16,9 +16,15 @@ struct WaitingResult {
     std::string name;
 };
 
+enum class WorldBoardQueueing {
+    Off,         // no world board address is set
+    Queued,      // it waits to be sent
+    Uncheckable, // its log cannot be replayed there (see ReplaysAnywhere): it is not sent
+};
+
 // Within the transaction that counts a daily board's first finish: the result waits when a world
 // board address is set, under the last player name of the high-score table.
-void QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board);
+WorldBoardQueueing QueueWorldBoardResult(SettingsEdit& edit, const std::string& level, const DailyBoardLog& board);
 
 // In the order they were queued; one whose values cannot be read is left out.
 std::vector<WaitingResult> ReadWaitingResults(const SettingsStore& store);

@@ -100,6 +100,18 @@ std::string WorldBoardRefusedText(std::string_view board, int status, std::strin
     return text;
 }
 
+std::string WorldBoardUncheckableText(std::string_view board, std::int32_t language)
+{
+    if (IsGerman(language)) {
+        return "Dein Ergebnis von " + std::string(board) +
+               " geht nicht an die Weltrangliste: Nach einem Spielwechsel oder einem Neustart der Punkte "
+               "während des Spiels lässt es sich dort nicht nachprüfen.";
+    }
+    return "Your result of " + std::string(board) +
+           " is not sent to the world board: after a game switch or a restart of the score during the board, "
+           "it cannot be checked there.";
+}
+
 std::string WorldBoardLaterText(std::int32_t language)
 {
     if (IsGerman(language)) {

@@ -33,6 +33,9 @@ std::string WorldBoardRankText(std::int64_t rank, std::int64_t of, std::int64_t 
 std::string WorldBoardTakenText(std::string_view board, std::int32_t language);
 // Refused for good, by its HTTP status; the server's own reason (English) in brackets when given.
 std::string WorldBoardRefusedText(std::string_view board, int status, std::string_view reason, std::int32_t language);
+// A daily board played across a game switch or a restart of its score, which the world board
+// could not check.
+std::string WorldBoardUncheckableText(std::string_view board, std::int32_t language);
 // No network or no server: "The world board cannot be reached: ... sent later."
 std::string WorldBoardLaterText(std::int32_t language);
 

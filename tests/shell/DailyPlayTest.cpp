@@ -205,6 +205,23 @@ TEST(DailyPlay, AFinishedDailyBoardIsSentAndItsPlaceShownWithTheDaysBest)
     EXPECT_TRUE(ReadWaitingResults(store).empty());
 }
 
+// A board played across a game switch shared the quickness clock with the other game: its log
+// cannot be replayed, so the world board would refuse it. It is not sent, and the player is told.
+TEST(DailyPlay, ADailyBoardPlayedAcrossAGameSwitchIsNotSentAndThePlayerIsToldWhy)
+{
+    MemorySettingsStore store;
+    testing::ScriptedTransport transport;
+    testing::ScriptRunner run(&store);
+    run.Session().SetWorldBoardTransport(&transport);
+    run.Run("answer highscore cancel\nanswer language english\nstart 5\ngame 1\ntoday 2026-12-14\n"
+            "worldboard http://board.example\ndaily\npress 106 295\ngame 0\ngame 1");
+    run.Run(Sweep());
+    ASSERT_EQ(run.State().State(), Solved);
+    EXPECT_TRUE(transport.asked.empty());
+    EXPECT_TRUE(ReadWaitingResults(store).empty());
+    EXPECT_EQ(run.Session().Frontend().errors, std::vector<std::string>{WorldBoardUncheckableText("DROM daily 2026-12-14", 0)});
+}
+
 // No network: told once, kept, and sent at the next start; a sending asked for while one is on
 // its way follows it instead of sending the same result twice. The menu's dialog switches the
 // world board on and off and refuses what is no address.

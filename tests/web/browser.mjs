@@ -7,7 +7,7 @@ import net from "node:net";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-async function freePort() {
+export async function freePort() {
   return new Promise((resolve) => {
     const server = net.createServer().listen(0, "127.0.0.1", () => {
       const { port } = server.address();

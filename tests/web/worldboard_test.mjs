@@ -13,7 +13,7 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import readline from "node:readline";
-import { freePort, launchChromium, playerIn, serveSite, verdicts, watchedPage } from "./browser.mjs";
+import { asReturningPlayer, freePort, launchChromium, playerIn, serveSite, verdicts, watchedPage } from "./browser.mjs";
 
 const [siteDir, driver, serverProgram, outDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -32,7 +32,7 @@ async function hintedDaily() {
   };
   run.stdin.write("start\ngame 1\ndaily\n");
   const presses = [];
-  for (let hint = (await ask("hint")).hint; hint; hint = (await ask("hint")).hint) {
+  for (let hint = (await ask("hint")).hint; hint && presses.length < 500; hint = (await ask("hint")).hint) {
     for (const point of [hint.press, hint.then].filter(Boolean)) {
       presses.push(point);
       run.stdin.write(`press ${point[0]} ${point[1]}\n`);
@@ -96,19 +96,12 @@ const odd = await startOddServer();
 const browser = await launchChromium();
 const errors = [];
 const page = await watchedPage(browser, errors, { width: 1000, height: 800 });
-const { idle, settled, dialogOpen, isOpen, at, tool } = playerIn(page, check);
+const { idle, settled, dialogOpen, isOpen, start, at, tool } = playerIn(page, check);
 let step = 0;
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
-const start = async () => {
-  await dialogOpen("splash");
-  await page.click("#splash");
-  await idle();
-};
 
 // A returning English player, with the site's service worker in charge of the page.
-await page.evaluateOnNewDocument(() => {
-  if (!localStorage.getItem("ZinkyGames/ZinkyPlok/V1")) localStorage.setItem("ZinkyGames/ZinkyPlok/V1", "[common]\ntongue=0\n");
-});
+await asReturningPlayer(page);
 await page.goto(site.address);
 await start();
 await page.evaluate(() => navigator.serviceWorker.ready);
@@ -116,16 +109,23 @@ await page.reload();
 await start();
 check("the service worker controls the page", await page.evaluate(() => navigator.serviceWorker.controller !== null));
 
-// ---- The page's requests, as the program makes them ----
+// ---- The page's requests, each as the program makes it; the answer to a ticket the program
+// never gave waits in the page. ----
+const nowhere = `http://127.0.0.1:${await freePort()}`;
 const requests = [
-  ["a redirect is not followed", "GET", "/moved", "", 0, ""],
-  ["a long answer is not read", "GET", "/long", "", 200, ""],
-  ["the body goes as JSON", "POST", "/echo", '{"a":1}', 200, 'application/json {"a":1}'],
+  ["a redirect is not followed", "GET", `${odd.address}/moved`, "", 0, ""],
+  ["a long answer is not read", "GET", `${odd.address}/long`, "", 200, ""],
+  ["the body goes as JSON", "POST", `${odd.address}/echo`, '{"a":1}', 200, 'application/json {"a":1}'],
+  ["no server is no answer", "POST", `${nowhere}/v1/results`, "{}", 0, ""],
+  ["only http and https are fetched", "GET", "file:///etc/hostname", "", 0, ""],
 ];
-for (const [name, method, where, body, status, text] of requests) {
-  const answer = await page.evaluate((...args) => worldBoardRequest(...args, new AbortController().signal),
-                                     method, odd.address + where, body);
-  check(name, answer.status === status && answer.body === text, JSON.stringify(answer));
+for (const [i, [name, method, url, body, status, text]] of requests.entries()) {
+  const answer = await page.evaluate((ticket, ...request) => new Promise((resolve) => {
+    ZP.fetch(ticket, ...request);
+    const look = () => (fetches.answers.has(ticket) ? resolve(ZP.fetched(ticket)) : setTimeout(look, 20));
+    look();
+  }), -1 - i, method, url, body);
+  check(name, answer.status === status && answer.body === text, JSON.stringify(answer).slice(0, 200));
 }
 
 // ---- The address, given in the Boards menu's dialog ----
@@ -220,6 +220,19 @@ const row = leaderboard.rows.find((r) => r.name === NAME);
 check("the server's board holds the player's row", row !== undefined && mine !== undefined &&
       String(row.score) === mine.cells[2].replace(/,/g, ""), JSON.stringify(leaderboard));
 check("nothing else was told", !(await isOpen("notice")));
+
+// The day's best that could not be read: its text instead of the table.
+const unread = await page.evaluate(() => {
+  window.placeClosed = ZP.worldBoardPlace({ title: "World board", heading: "DROM daily 2026-12-14",
+    place: "You are 12th of 340 today, better than 96 %.", headings: ["Place", "Name", "Score"], rows: [],
+    yoursName: "your row", noRows: "The day's best could not be read.", ok: "OK" });
+  return { table: document.getElementById("wprows").hidden, text: document.getElementById("wpnorows").textContent };
+});
+await shot("place-unread");
+check("a day's best that could not be read is told instead of the table",
+      unread.table && unread.text === "The day's best could not be read.", JSON.stringify(unread));
+await page.click("#wpok");
+await page.evaluate(() => window.placeClosed);
 
 check("no script errors in the page", errors.length === 0, errors.join("; "));
 await browser.close();

@@ -25,7 +25,7 @@ const server = await serveReleases(siteDir);
 const browser = await launchChromium();
 const errors = [];
 const page = await watchedPage(browser, errors, { width: 1000, height: 800 });
-const { idle, dialogOpen, start } = playerIn(page, check);
+const { start } = playerIn(page, check);
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${name}.png`) });
 
 // Version A, kept by its service worker.

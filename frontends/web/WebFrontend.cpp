@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "core/Random.h"
-#include "shell/Json.h"
 #include "scores/HighscoreTable.h"
+#include "shell/Json.h"
 #include "shell/MessageDialogTexts.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/BoardTexts.h"
@@ -99,6 +99,18 @@ std::string Lines(std::initializer_list<std::string_view> lines)
     }
     joined.pop_back();
     return joined;
+}
+
+// A text dialog's answer as the page hands it over (a 1 and the text for OK, a 0 for Cancel), freed
+// here: the text given, none on Cancel.
+std::optional<std::string> TextAnswer(char* answerText)
+{
+    std::string answer(answerText);
+    std::free(answerText);
+    if (answer.empty() || answer[0] != '1') {
+        return std::nullopt;
+    }
+    return answer.substr(1);
 }
 
 } // namespace
@@ -335,13 +347,7 @@ std::optional<BoardsMenuId> WebFrontend::ShowBoardsMenu(const std::vector<Boards
 std::optional<std::string> WebFrontend::AskBoardCode(std::int32_t language)
 {
     const BoardStripTexts& texts = BoardStripTextsFor(language);
-    char* answerText = zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str());
-    std::string answer(answerText);
-    std::free(answerText);
-    if (answer.empty() || answer[0] != '1') {
-        return std::nullopt;
-    }
-    return answer.substr(1);
+    return TextAnswer(zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str()));
 }
 
 bool WebFrontend::CopyText(const std::string& text) { return zpCopy(text.c_str()) != 0; }
@@ -368,14 +374,8 @@ std::optional<std::string> WebFrontend::AskWorldBoardAddress(const std::string& 
 {
     const WorldBoardDialogTexts& texts = WorldBoardDialogTextsFor(language);
     const BoardStripTexts& buttons = BoardStripTextsFor(language);
-    char* answerText =
-        zpAskWorldBoard(Lines({texts.title, buttons.ok, buttons.cancel, texts.addressPrompt}).c_str(), address.c_str());
-    std::string answer(answerText);
-    std::free(answerText);
-    if (answer.empty() || answer[0] != '1') {
-        return std::nullopt;
-    }
-    return answer.substr(1);
+    return TextAnswer(
+        zpAskWorldBoard(Lines({texts.title, buttons.ok, buttons.cancel, texts.addressPrompt}).c_str(), address.c_str()));
 }
 
 void WebFrontend::ShowWorldBoardPlace(const WorldBoardPlaceView& view)

@@ -7,11 +7,13 @@
 
 #include "core/Random.h"
 #include "scores/HighscoreTable.h"
+#include "shell/Json.h"
 #include "shell/MessageDialogTexts.h"
 #include "texts/AccessibleTexts.h"
 #include "texts/BoardTexts.h"
 #include "texts/DialogTexts.h"
 #include "texts/PageTexts.h"
+#include "texts/WorldBoardTexts.h"
 
 namespace zp {
 namespace {
@@ -36,12 +38,8 @@ EM_ASYNC_JS(int, zpMessage, (int kind, const char* message, const char* yes, con
 });
 // The answer as "ok clear name" in one string on the C heap, for the caller to free.
 EM_ASYNC_JS(char*, zpHighscore, (const char* texts, const char* rows, int namingRow, const char* name), {
-    const answer = await ZP.highscore(UTF8ToString(texts).split("\n"), UTF8ToString(rows).split("\n"), namingRow,
-                                      UTF8ToString(name));
-    const size = lengthBytesUTF8(answer) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
+    return ZP.heapString(await ZP.highscore(UTF8ToString(texts).split("\n"), UTF8ToString(rows).split("\n"),
+                                            namingRow, UTF8ToString(name)));
 });
 EM_ASYNC_JS(void, zpSplash, (), { await ZP.splash(); });
 EM_ASYNC_JS(int, zpTongue, (int language), { return await ZP.tongue(language); });
@@ -62,17 +60,20 @@ EM_ASYNC_JS(int, zpBoardsMenu, (const char* entries), { return await ZP.boardsMe
 // The code dialog: the text typed, after a 1 for OK or a 0 for Cancel, on the C heap for the caller
 // to free.
 EM_ASYNC_JS(char*, zpAskCode, (const char* texts), {
-    const answer = await ZP.askCode(UTF8ToString(texts).split("\n"));
-    const size = lengthBytesUTF8(answer) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
+    return ZP.heapString(await ZP.askCode(UTF8ToString(texts).split("\n")));
 });
 // The statistics: the title, the heading and the chart's caption, the rows as label and value
 // lines, and the chart as w x h pixels in the canvas's byte order (none when w is 0).
 EM_ASYNC_JS(void, zpStatistics, (const char* texts, const char* rows, const std::uint32_t* rgba, int w, int h), {
     await ZP.statistics(UTF8ToString(texts).split("\n"), UTF8ToString(rows), rgba, w, h);
 });
+// The world board's address dialog from its title, OK, Cancel and the prompt's lines, the field
+// holding `address`: as the code dialog answers.
+EM_ASYNC_JS(char*, zpAskWorldBoard, (const char* texts, const char* address), {
+    return ZP.heapString(await ZP.askWorldBoard(UTF8ToString(texts).split("\n"), UTF8ToString(address)));
+});
+// A place on the world board, the view as JSON: names come from the server and may hold anything.
+EM_ASYNC_JS(void, zpWorldBoardPlace, (const char* view), { await ZP.worldBoardPlace(JSON.parse(UTF8ToString(view))); });
 EM_ASYNC_JS(int, zpCopy, (const char* text), { return await ZP.copy(UTF8ToString(text)); });
 
 // The block of `bitmap` at `part` in the canvas's byte order, opaque; the page reads it straight
@@ -100,11 +101,24 @@ std::string Lines(std::initializer_list<std::string_view> lines)
     return joined;
 }
 
+// A text dialog's answer as the page hands it over (a 1 and the text for OK, a 0 for Cancel), freed
+// here: the text given, none on Cancel.
+std::optional<std::string> TextAnswer(char* answerText)
+{
+    std::string answer(answerText);
+    std::free(answerText);
+    if (answer.empty() || answer[0] != '1') {
+        return std::nullopt;
+    }
+    return answer.substr(1);
+}
+
 } // namespace
 
 WebFrontend::WebFrontend(SettingsStore& settings, const std::string& programDir)
     : form_(*this, settings, programDir, MakePars())
 {
+    form_.SetWorldBoardTransport(&worldBoard_);
 }
 
 std::unique_ptr<ParSource> WebFrontend::MakePars()
@@ -333,13 +347,7 @@ std::optional<BoardsMenuId> WebFrontend::ShowBoardsMenu(const std::vector<Boards
 std::optional<std::string> WebFrontend::AskBoardCode(std::int32_t language)
 {
     const BoardStripTexts& texts = BoardStripTextsFor(language);
-    char* answerText = zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str());
-    std::string answer(answerText);
-    std::free(answerText);
-    if (answer.empty() || answer[0] != '1') {
-        return std::nullopt;
-    }
-    return answer.substr(1);
+    return TextAnswer(zpAskCode(Lines({texts.dialogTitle, texts.dialogPrompt, texts.ok, texts.cancel}).c_str()));
 }
 
 bool WebFrontend::CopyText(const std::string& text) { return zpCopy(text.c_str()) != 0; }
@@ -360,6 +368,32 @@ void WebFrontend::ShowStatistics(const StatisticsView& view)
     }
     zpStatistics(Lines({view.title, view.heading, view.chartCaption}).c_str(), rows.c_str(), pixels.data(),
                  pixels.empty() ? 0 : chart.Width(), pixels.empty() ? 0 : chart.Height());
+}
+
+std::optional<std::string> WebFrontend::AskWorldBoardAddress(const std::string& address, std::int32_t language)
+{
+    const WorldBoardDialogTexts& texts = WorldBoardDialogTextsFor(language);
+    const BoardStripTexts& buttons = BoardStripTextsFor(language);
+    return TextAnswer(
+        zpAskWorldBoard(Lines({texts.title, buttons.ok, buttons.cancel, texts.addressPrompt}).c_str(), address.c_str()));
+}
+
+void WebFrontend::ShowWorldBoardPlace(const WorldBoardPlaceView& view)
+{
+    JsonWriter json;
+    json.BeginObject()
+        .Key("title").Value(view.title)
+        .Key("heading").Value(view.heading)
+        .Key("place").Value(view.place)
+        .Key("headings").BeginArray().Value(view.rankHeading).Value(view.nameHeading).Value(view.scoreHeading).EndArray()
+        .Key("yoursName").Value(view.yoursName)
+        .Key("noRows").Value(view.noRows)
+        .Key("ok").Value(view.ok)
+        .Key("rows").BeginArray();
+    for (const WorldBoardPlaceRow& row : view.rows) {
+        json.BeginArray().Value(row.rank).Value(row.name).Value(row.score).Value(row.yours).EndArray();
+    }
+    zpWorldBoardPlace(json.EndArray().EndObject().Text().c_str());
 }
 
 } // namespace zp

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SettingsStore.h"
+#include "frontends/web/FetchTransport.h"
 #include "frontends/web/WebMusicPlayer.h"
 #include "frontends/web/WorkerParSource.h"
 #include "shell/Frontend.h"
@@ -40,6 +41,7 @@ public:
     MainForm& Form() { return form_; }
     KeyboardPlay& Keyboard() { return keyboard_; }
     WorkerParSource& Pars() { return *pars_; }
+    FetchTransport& WorldBoard() { return worldBoard_; }
 
     // Frontend
     std::uint32_t TimeOfDaySeed() override;
@@ -66,6 +68,8 @@ public:
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
     void ShowStatistics(const StatisticsView& view) override;
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) override;
+    void ShowWorldBoardPlace(const WorldBoardPlaceView& view) override;
 
 private:
     // The worker's side of the pars, kept here as well for the lines the page hands back.
@@ -80,6 +84,8 @@ private:
     WorkerParSource* pars_ = nullptr; // owned by form_, which is made after it
     MainForm form_;
     KeyboardPlay keyboard_{form_};
+    // After the form, so that it goes first and no answer reaches a form that is gone.
+    FetchTransport worldBoard_;
     std::optional<CursorMark> shownMark_;
     Bitmap composed_{kPlayWidth, kPlayHeight}; // the play area with the cursor drawn over it
     std::vector<std::uint32_t> rgba_;           // the block being handed to the page

@@ -158,6 +158,12 @@ EMSCRIPTEN_KEEPALIVE void zp_solved(int ticket, const std::int32_t* numbers, int
     app->Pars().Solved(ticket, std::span<const std::int32_t>(numbers, std::size_t(count)));
 }
 
+// The page has the answer to the world board's request `ticket`, queued as an event of its own.
+EMSCRIPTEN_KEEPALIVE void zp_fetched(int ticket)
+{
+    app->Handle([&] { app->WorldBoard().Answered(ticket); });
+}
+
 // The page is hidden and may never come back: the settings are written now. 1 when they were.
 EMSCRIPTEN_KEEPALIVE int zp_save() { return app->Form().SaveSettings() ? 1 : 0; }
 

@@ -7,7 +7,7 @@ import net from "node:net";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-async function freePort() {
+export async function freePort() {
   return new Promise((resolve) => {
     const server = net.createServer().listen(0, "127.0.0.1", () => {
       const { port } = server.address();
@@ -78,6 +78,14 @@ export function launchChromium() {
   });
 }
 
+// From the next load on, the page is a returning player's who answered the language question
+// with English.
+export function asReturningPlayer(page) {
+  return page.evaluateOnNewDocument(() => {
+    if (!localStorage.getItem("ZinkyGames/ZinkyPlok/V1")) localStorage.setItem("ZinkyGames/ZinkyPlok/V1", "[common]\ntongue=0\n");
+  });
+}
+
 // A new page of the browser whose script errors and crashes are collected in `errors`.
 export async function watchedPage(browser, errors, viewport) {
   const page = await browser.newPage();
@@ -119,6 +127,12 @@ export function playerIn(page, check) {
                               () => (started && !running && events.length === 0) || document.querySelector("dialog[open]"));
   const dialogOpen = (id) => until(`dialog ${id}`, (d) => document.getElementById(d).open, id);
   const isOpen = (id) => page.$eval(`#${id}`, (d) => d.open);
+  // A start: the splash clicked away, then the program idle.
+  const start = async () => {
+    await dialogOpen("splash");
+    await page.click("#splash");
+    await idle();
+  };
   // The play area as the program drew it, in the rules' own 500 x 333 pixels.
   const areaPixels = () => page.evaluate(() => {
     const c = document.getElementById("box");
@@ -166,5 +180,5 @@ export function playerIn(page, check) {
     await session.detach();
     return fs.existsSync(file) ? file : null;
   }
-  return { until, idle, settled, dialogOpen, isOpen, areaPixels, scoreText, at, press, tool, touch, exportSettings };
+  return { until, idle, settled, dialogOpen, isOpen, start, areaPixels, scoreText, at, press, tool, touch, exportSettings };
 }

@@ -6,7 +6,7 @@
 // usage: node update_test.mjs SITE_DIR OUTPUT_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { launchChromium, playerIn, serveReleases, verdicts, watchedPage } from "./browser.mjs";
+import { asReturningPlayer, launchChromium, playerIn, serveReleases, verdicts, watchedPage } from "./browser.mjs";
 
 const [siteDir, outDir] = process.argv.slice(2);
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -25,18 +25,11 @@ const server = await serveReleases(siteDir);
 const browser = await launchChromium();
 const errors = [];
 const page = await watchedPage(browser, errors, { width: 1000, height: 800 });
-const { idle, dialogOpen } = playerIn(page, check);
+const { start } = playerIn(page, check);
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${name}.png`) });
-const start = async () => {
-  await dialogOpen("splash");
-  await page.click("#splash");
-  await idle();
-};
 
 // Version A, kept by its service worker.
-await page.evaluateOnNewDocument(() => {
-  if (!localStorage.getItem("ZinkyGames/ZinkyPlok/V1")) localStorage.setItem("ZinkyGames/ZinkyPlok/V1", "[common]\ntongue=0\n");
-});
+await asReturningPlayer(page);
 await page.goto(server.address);
 await start();
 await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });

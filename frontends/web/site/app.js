@@ -502,6 +502,61 @@ const ZP = {
     $("statscaption").textContent = caption;
     return this.modal($("statistics"), null, () => undefined);
   },
+  // The world board's address dialog, the field holding the stored address: "1" and the address
+  // typed for OK, "0" for Cancel or Escape.
+  askWorldBoard([title, ok, cancel, ...prompt], address) {
+    $("wbtitle").textContent = title;
+    $("wbprompt").textContent = prompt.join("\n");
+    $("wbok").textContent = ok;
+    $("wbcancel").textContent = cancel;
+    $("wbaddress").value = address;
+    return this.modal($("worldboard"), $("wbaddress"), (value) => (value === "ok" ? "1" + $("wbaddress").value : "0"));
+  },
+  // A place on the world board: the day's best as a table, the player's row marked for the eye and
+  // named for screen readers, or the noRows text when the table could not be read. The names are
+  // the server's and go in as text only.
+  worldBoardPlace({ title, heading, place, headings, rows, yoursName, noRows, ok }) {
+    $("wptitle").textContent = title;
+    $("wpheading").textContent = heading;
+    $("wpplace").textContent = place;
+    $("wpnorows").textContent = noRows;
+    $("wpnorows").hidden = !noRows;
+    const table = $("wprows");
+    table.replaceChildren();
+    table.hidden = !!noRows;
+    const head = table.createTHead().insertRow();
+    for (const text of headings) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = text;
+      head.append(th);
+    }
+    const body = table.createTBody();
+    for (const [rank, name, score, yours] of rows) {
+      const tr = body.insertRow();
+      tr.insertCell().textContent = rank;
+      const nameCell = tr.insertCell();
+      nameCell.textContent = name;
+      tr.insertCell().textContent = score;
+      if (yours) {
+        tr.className = "yours";
+        tr.setAttribute("aria-current", "true");
+        const spoken = document.createElement("span");
+        spoken.className = "spoken";
+        spoken.textContent = `, ${yoursName}`;
+        nameCell.append(spoken);
+      }
+    }
+    $("wpok").textContent = ok;
+    return this.modal($("worldplace"), $("wpok"), () => undefined);
+  },
+  // A copy of text on the C heap, for the program to free.
+  heapString(text) {
+    const size = text.length * 3 + 1; // each UTF-16 unit makes at most three bytes
+    const copy = Module._malloc(size);
+    Module.stringToUTF8(text, copy, size);
+    return copy;
+  },
   // Puts text on the clipboard: 1 when it went there. A page that may not use the clipboard's
   // interface (no secure origin, or the permission refused) copies through a selected field.
   async copy(text) {
@@ -853,6 +908,62 @@ function sendToSolver() {
     setTimeout(() => solved(job.ticket, new Int32Array(0)));
   } else {
     solver.worker.postMessage(job, [job.request.buffer]);
+  }
+}
+
+// ---- The world board's requests ----
+// A fetch for each, with no cookies, no referrer and no cache; a redirect is not followed (it
+// comes back as status 0, and the shell keeps its result for later). At most FETCH_MS in all and
+// ANSWER_LIMIT bytes of answer: a longer one is not read. The answer waits here until the queue
+// hands it to the program (zp_fetched) between two events, never into a call that is suspended.
+const FETCH_MS = 15000, ANSWER_LIMIT = 64 * 1024;
+const fetches = { running: new Map(), answers: new Map() };
+ZP.fetch = (ticket, method, url, body) => {
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), FETCH_MS);
+  fetches.running.set(ticket, controller);
+  worldBoardRequest(method, url, body, controller.signal)
+    .catch(() => ({ status: 0, body: "" }))
+    .then((answer) => {
+      clearTimeout(timer);
+      if (fetches.running.get(ticket) !== controller) return; // dropped meanwhile
+      fetches.running.delete(ticket);
+      fetches.answers.set(ticket, answer);
+      post("zp_fetched", ticket);
+    });
+};
+ZP.fetched = (ticket) => {
+  const answer = fetches.answers.get(ticket) ?? { status: 0, body: "" };
+  fetches.answers.delete(ticket);
+  return answer;
+};
+ZP.fetchDropAll = () => {
+  for (const controller of fetches.running.values()) controller.abort();
+  fetches.running.clear();
+  fetches.answers.clear();
+};
+async function worldBoardRequest(method, url, body, signal) {
+  if (!["http:", "https:"].includes(new URL(url).protocol)) return { status: 0, body: "" };
+  const sending = method === "POST";
+  const response = await fetch(url, {
+    method, signal, body: sending ? body : undefined, headers: sending ? { "Content-Type": "application/json" } : {},
+    redirect: "manual", credentials: "omit", referrerPolicy: "no-referrer", cache: "no-store",
+  });
+  return { status: response.status, body: await boundedText(response) };
+}
+async function boundedText(response) {
+  if (!response.body) return "";
+  const reader = response.body.getReader(), decoder = new TextDecoder();
+  let text = "", size = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) return text + decoder.decode();
+    size += value.length;
+    if (size > ANSWER_LIMIT) {
+      reader.cancel();
+      return "";
+    }
+    text += decoder.decode(value, { stream: true });
   }
 }
 

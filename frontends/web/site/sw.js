@@ -23,9 +23,11 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The kept copy first: the site changes only with a new version, which brings a new list.
+// The kept copy first: the site changes only with a new version, which brings a new list. What
+// goes to another origin (the world board the player chose) is none of the site's files: the
+// browser sends it as it is, untouched and unkept here.
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
+  if (event.request.method !== "GET" || new URL(event.request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.match(event.request, { ignoreSearch: true }).then((kept) => kept || fetch(event.request)));
 });

@@ -20,11 +20,9 @@ bool ServerAnswered(QNetworkReply::NetworkError error)
 
 } // namespace
 
-WorldBoardNetwork::WorldBoardNetwork(Deliver deliver) : deliver_(std::move(deliver))
+WorldBoardNetwork::WorldBoardNetwork(Deliver deliver, WorldBoardLimits limits)
+    : deliver_(std::move(deliver)), limits_(limits)
 {
-    // A redirect would carry the player's key to wherever it points; the shell keeps the result
-    // and tells the player instead.
-    network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 WorldBoardNetwork::~WorldBoardNetwork()
@@ -36,15 +34,17 @@ WorldBoardNetwork::~WorldBoardNetwork()
     }
 }
 
-std::optional<QNetworkRequest> WorldBoardNetwork::Request(const std::string& address, const std::string& path)
+std::optional<QNetworkRequest> WorldBoardNetwork::Request(const std::string& address, const std::string& path) const
 {
     const QUrl url(QString::fromStdString(address + path), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) {
         return std::nullopt;
     }
     QNetworkRequest request(url);
+    // A redirect would carry the player's key to wherever it points; the shell keeps the result
+    // and tells the player instead.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(kStallMs);
+    request.setTransferTimeout(limits_.stallMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setRawHeader("Accept", "application/json");
     return request;
@@ -53,23 +53,28 @@ std::optional<QNetworkRequest> WorldBoardNetwork::Request(const std::string& add
 void WorldBoardNetwork::Post(const std::string& address, const std::string& path, const std::string& json,
                              std::function<void(const WorldBoardAnswer&)> done)
 {
-    std::optional<QNetworkRequest> request = Request(address, path);
-    if (!request) {
-        done(WorldBoardAnswer{});
-        return;
-    }
-    Follow(network_.post(*request, QByteArray::fromStdString(json)), std::move(done));
+    Send(address, path, std::move(done),
+         [this, body = QByteArray::fromStdString(json)](const QNetworkRequest& request) {
+             return network_.post(request, body);
+         });
 }
 
 void WorldBoardNetwork::Get(const std::string& address, const std::string& path,
                             std::function<void(const WorldBoardAnswer&)> done)
+{
+    Send(address, path, std::move(done), [this](const QNetworkRequest& request) { return network_.get(request); });
+}
+
+void WorldBoardNetwork::Send(const std::string& address, const std::string& path,
+                             std::function<void(const WorldBoardAnswer&)> done,
+                             const std::function<QNetworkReply*(const QNetworkRequest&)>& start)
 {
     std::optional<QNetworkRequest> request = Request(address, path);
     if (!request) {
         done(WorldBoardAnswer{});
         return;
     }
-    Follow(network_.get(*request), std::move(done));
+    Follow(start(*request), std::move(done));
 }
 
 void WorldBoardNetwork::Follow(QNetworkReply* reply, std::function<void(const WorldBoardAnswer&)> done)
@@ -82,14 +87,15 @@ void WorldBoardNetwork::Follow(QNetworkReply* reply, std::function<void(const Wo
         *cutShort = true;
         reply->abort();
     });
-    whole->start(kRequestMs);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cutShort] {
-        if (reply->bytesAvailable() > kMaxAnswerBytes) {
+    whole->start(limits_.requestMs);
+    const qint64 answerBytes = limits_.answerBytes;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cutShort, answerBytes] {
+        if (reply->bytesAvailable() > answerBytes) {
             *cutShort = true;
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, cutShort, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, cutShort, answerBytes, done = std::move(done)] {
         reply->deleteLater();
         WorldBoardAnswer answer;
         // No status when the server never answered: refused, no network, a certificate that does
@@ -97,8 +103,8 @@ void WorldBoardNetwork::Follow(QNetworkReply* reply, std::function<void(const Wo
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!*cutShort && status.isValid() && ServerAnswered(reply->error())) {
             answer.status = status.toInt();
-            answer.body = reply->read(kMaxAnswerBytes + 1).toStdString();
-            if (qint64(answer.body.size()) > kMaxAnswerBytes) {
+            answer.body = reply->read(answerBytes + 1).toStdString();
+            if (qint64(answer.body.size()) > answerBytes) {
                 answer = WorldBoardAnswer{};
             }
         }

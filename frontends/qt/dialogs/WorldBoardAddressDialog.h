@@ -2,18 +2,15 @@
 // Cancel.
 #pragma once
 
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "frontends/qt/dialogs/FieldDialog.h"
+
 namespace zp {
 
-class TWorldBoardDlg : public QDialog {
+class TWorldBoardDlg : public TFieldDlg {
     Q_OBJECT
 public:
     explicit TWorldBoardDlg(QWidget* mainWindow);
@@ -21,15 +18,6 @@ public:
     // Asks modally over the main window, the field holding `address`; the text in the field, none
     // on Cancel or close.
     std::optional<std::string> Execute(const std::string& address, std::int32_t language);
-
-    QLineEdit* Field() const { return field_; }
-    QPushButton* OkButton() const { return ok_; }
-
-private:
-    QLabel* prompt_;
-    QLineEdit* field_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
 };
 
 } // namespace zp

@@ -1,14 +1,12 @@
 // Laid out at 1x in fixed places, as every dialog is, so that ZoomDialog grows it whole.
 #include "frontends/qt/dialogs/WorldBoardPlaceDialog.h"
 
-#include <QDialog>
 #include <QFrame>
-#include <QLabel>
-#include <QPushButton>
 
 #include <array>
 
 #include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/ViewDialog.h"
 
 namespace zp {
 namespace {
@@ -21,12 +19,11 @@ constexpr int kScoreWidth = 80;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* AddLabel(QDialog& dialog, const QString& text, QRect place, Qt::Alignment alignment = Qt::AlignLeft)
+void Bold(QLabel* label)
 {
-    auto* label = new QLabel(text, &dialog);
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
 }
 
 // One line of the table: rank, name and score in their columns.
@@ -34,9 +31,9 @@ std::array<QLabel*, 3> AddRow(QDialog& dialog, int y, const std::string& rank, c
                               const std::string& score)
 {
     const int nameWidth = kWidth - 2 * kMargin - kRankWidth - kScoreWidth;
-    return {AddLabel(dialog, Text(rank), {kMargin + 4, y, kRankWidth - 4, kRowHeight}),
-            AddLabel(dialog, Text(name), {kMargin + kRankWidth, y, nameWidth, kRowHeight}),
-            AddLabel(dialog, Text(score), {kMargin + kRankWidth + nameWidth, y, kScoreWidth - 4, kRowHeight},
+    return {AddViewLabel(dialog, Text(rank), {kMargin + 4, y, kRankWidth - 4, kRowHeight}),
+            AddViewLabel(dialog, Text(name), {kMargin + kRankWidth, y, nameWidth, kRowHeight}),
+            AddViewLabel(dialog, Text(score), {kMargin + kRankWidth + nameWidth, y, kScoreWidth - 4, kRowHeight},
                      Qt::AlignRight)};
 }
 
@@ -53,9 +50,7 @@ void MarkYours(QDialog& dialog, int y, const std::array<QLabel*, 3>& row, const 
     band->lower();
     for (QLabel* label : row) {
         label->setForegroundRole(QPalette::HighlightedText);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
+        Bold(label);
     }
     row[0]->setAccessibleName(Text(yoursName) + ": " + row[0]->text());
 }
@@ -65,25 +60,20 @@ void MarkYours(QDialog& dialog, int y, const std::array<QLabel*, 3>& row, const 
 void RunWorldBoardPlaceDialog(QWidget* mainWindow, const WorldBoardPlaceView& view)
 {
     QDialog dialog(mainWindow);
-    dialog.setObjectName("TWorldBoardPlaceDlg");
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setWindowTitle(Text(view.title));
-    dialog.setFont(DialogFont());
+    SetUpViewDialog(dialog, "TWorldBoardPlaceDlg", Text(view.title));
     const int inner = kWidth - 2 * kMargin;
     int y = kMargin;
-    QLabel* heading = AddLabel(dialog, Text(view.heading), {kMargin, y, inner, kRowHeight + 4});
+    QLabel* heading = AddViewLabel(dialog, Text(view.heading), {kMargin, y, inner, kRowHeight + 4});
     heading->setFont(MessageFont(13));
     y += kRowHeight + 8;
-    AddLabel(dialog, Text(view.place), {kMargin, y, inner, 2 * kRowHeight})->setWordWrap(true);
+    AddViewLabel(dialog, Text(view.place), {kMargin, y, inner, 2 * kRowHeight})->setWordWrap(true);
     y += 2 * kRowHeight + 8;
     if (!view.noRows.empty()) {
-        AddLabel(dialog, Text(view.noRows), {kMargin, y, inner, 2 * kRowHeight})->setWordWrap(true);
+        AddViewLabel(dialog, Text(view.noRows), {kMargin, y, inner, 2 * kRowHeight})->setWordWrap(true);
         y += 2 * kRowHeight;
     } else {
         for (QLabel* label : AddRow(dialog, y, view.rankHeading, view.nameHeading, view.scoreHeading)) {
-            QFont font = label->font();
-            font.setBold(true);
-            label->setFont(font);
+            Bold(label);
         }
         y += kRowHeight + 2;
         for (const WorldBoardPlaceRow& row : view.rows) {
@@ -94,17 +84,7 @@ void RunWorldBoardPlaceDialog(QWidget* mainWindow, const WorldBoardPlaceView& vi
             y += kRowHeight;
         }
     }
-    y += 8;
-    auto* ok = new QPushButton(Text(view.ok), &dialog);
-    ok->setGeometry(kWidth - kMargin - 72, y, 72, 24);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    dialog.setFixedSize(kWidth, y + 24 + kMargin);
-    if (mainWindow != nullptr) {
-        dialog.move(MessageDialogPosition(mainWindow->frameGeometry(), OuterSize(dialog, *mainWindow)));
-    }
-    ok->setFocus();
-    dialog.exec();
+    RunViewDialog(dialog, mainWindow, kWidth, y, Text(view.ok));
 }
 
 } // namespace zp

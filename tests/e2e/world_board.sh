@@ -85,8 +85,16 @@ wait_for_program 60 "the main window" has_window 500x390
 main=$(first_window 500x390)
 wait_until 30 "the splash to close by itself" no_window 200x150
 
-# F3 opens the Boards menu; Up goes round to its last entry that can be chosen, the world board.
-boards_menu() { xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true; strip_key "$main" F3; sleep 0.5; strip_key "$main" "$@"; }
+# boards_menu KEY...: F3 opens the Boards menu, and the keys choose in it once it is up. Up goes
+# round to its last entry that can be chosen, the world board; Down to its first, today's board.
+shown() { xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null | wc -l; }
+boards_menu() {
+  local before
+  before=$(shown)
+  strip_key "$main" F3
+  wait_for_program 30 "the Boards menu" eval '[ "$(shown)" -gt "$before" ]'
+  xdotool key --delay 30 "$@"
+}
 boards_menu Up Return
 wait_for_program 30 "the address dialog" has_window 400x132
 dialog=$(first_window 400x132)
@@ -96,14 +104,16 @@ strip_key "$dialog" Return
 wait_for_program 30 "the address dialog to close" no_window 400x132
 grep -qx "address=$address" "$ini" || fail "the address is not stored: $(cat "$ini")"
 
-# Today's daily board: the first entry. Each press is let finish its fall before the next.
+# Today's daily board: the first entry (a board in play is given up when the player says so).
+# Each press is let finish its fall before the next.
+play_area before-daily
 boards_menu Down Return
-if wait_until_quiet 5 has_window 250x125; then # a board in play is given up when the player says so
+wait_for_program 30 "the daily board" eval 'has_window 250x125 || { play_area daily && differs before-daily daily; }'
+if has_window 250x125; then
   strip_key "$(first_window 250x125)" Return
 fi
 settled() { play_area settle-a; sleep 0.3; play_area settle-b; ! differs settle-a settle-b; }
-sleep 1
-wait_until 30 "the daily board to settle" settled
+wait_until 30 "the daily board to settle" eval 'play_area daily && differs before-daily daily && settled'
 while read -r x y; do
   over && break
   play_area press-before

@@ -6,11 +6,13 @@
 # the board, Shift+Tab walks back through the board strip's buttons and line and the tool bar's
 # last buttons to the score; Orca must speak every tool button's plain name, the score
 # ("Score: 0"), the strip's controls and the board by its name, in the window's language, each as
-# the focus reaches it.
+# the focus reaches it. Last, the Boards menu opens the world board's address dialog, whose field
+# Orca must name by its prompt, and Escape closes it.
 #
 # Orca runs without a speech synthesiser: what it would say is read from its debug log (the
 # "SPEECH OUTPUT" lines), kept as OUTPUT_DIR/english/orca.log and german/orca.log. The expected
-# names are those of texts/AccessibleTexts.cpp and the score's label of texts/MainTexts.cpp.
+# names are those of texts/AccessibleTexts.cpp, the score's label of texts/MainTexts.cpp and the
+# address prompt's first line of texts/WorldBoardTexts.cpp.
 #
 # usage: scripts/screen-reader-check.sh [PROGRAM [OUTPUT_DIR]]
 # Part of the test command (CTest's e2e.OrcaSpeaksTheToolBarScoreAndBoard; scripts/setup.sh

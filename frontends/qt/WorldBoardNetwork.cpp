@@ -27,8 +27,11 @@ WorldBoardNetwork::WorldBoardNetwork(Deliver deliver, WorldBoardLimits limits)
 
 WorldBoardNetwork::~WorldBoardNetwork()
 {
+    if (network_ == nullptr) {
+        return;
+    }
     // Aborting a reply signals its end at once: cut the reply off from its callback first.
-    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) {
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) {
         reply->disconnect();
         reply->abort();
     }
@@ -55,14 +58,14 @@ void WorldBoardNetwork::Post(const std::string& address, const std::string& path
 {
     Send(address, path, std::move(done),
          [this, body = QByteArray::fromStdString(json)](const QNetworkRequest& request) {
-             return network_.post(request, body);
+             return network_->post(request, body);
          });
 }
 
 void WorldBoardNetwork::Get(const std::string& address, const std::string& path,
                             std::function<void(const WorldBoardAnswer&)> done)
 {
-    Send(address, path, std::move(done), [this](const QNetworkRequest& request) { return network_.get(request); });
+    Send(address, path, std::move(done), [this](const QNetworkRequest& request) { return network_->get(request); });
 }
 
 void WorldBoardNetwork::Send(const std::string& address, const std::string& path,
@@ -73,6 +76,9 @@ void WorldBoardNetwork::Send(const std::string& address, const std::string& path
     if (!request) {
         done(WorldBoardAnswer{});
         return;
+    }
+    if (network_ == nullptr) {
+        network_ = std::make_unique<QNetworkAccessManager>();
     }
     Follow(start(*request), std::move(done));
 }

@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,8 @@ private:
 
     Deliver deliver_;
     WorldBoardLimits limits_;
-    QNetworkAccessManager network_;
+    // Made at the first request: with the world board off (the default) a window never needs it.
+    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace zp

@@ -2,6 +2,9 @@
 // answer as the shell gets it, and the requests that must end without one.
 #include <gtest/gtest.h>
 
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -16,15 +19,46 @@
 namespace zp {
 namespace {
 
+// A certificate of its own for 127.0.0.1, made for this test and trusted by no one.
+constexpr const char* kSelfSignedCertificate =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkTCCATagAwIBAgIUNIR43ixv7qWh7ZaV/vALgsuWGTwwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxNDA0MjMwMloYDzIxMjYxMTIw\n"
+    "MDQyMzAyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAASFoGOUg7HY04xQIxmLfP6RltVNKVTrZxkK6wb3EmAniSCmT6HMNaZY\n"
+    "uxeUs2yJNW08yhbB/6J7acmvLqQwiKR6o2QwYjAdBgNVHQ4EFgQU4K3NCMyW055I\n"
+    "iDHODww3On8W6lEwHwYDVR0jBBgwFoAU4K3NCMyW055IiDHODww3On8W6lEwDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC\n"
+    "IQDJcTmapLn8Xno3fqALVnSyJpqUz3ZCOWjLc/mKf29y/AIhAOgFBhnuf7ZEiLLc\n"
+    "RekCKtn7PD+FPDpiJ1/uPTbIS941\n"
+    "-----END CERTIFICATE-----\n";
+constexpr const char* kSelfSignedKey =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQguNIW+TVvYw2Bk0yV\n"
+    "yxVrpBBs+XYYRlQcUNUx2oIUGlOhRANCAASFoGOUg7HY04xQIxmLfP6RltVNKVTr\n"
+    "ZxkK6wb3EmAniSCmT6HMNaZYuxeUs2yJNW08yhbB/6J7acmvLqQwiKR6\n"
+    "-----END PRIVATE KEY-----\n";
+
 // One HTTP exchange per connection: takes a whole request and answers it with `answer`, or never
-// answers when that is empty.
+// answers when that is empty. With `tls`, over TLS with the certificate above.
 class ScriptedServer {
 public:
-    explicit ScriptedServer(QByteArray answer) : answer_(std::move(answer))
+    explicit ScriptedServer(QByteArray answer, bool tls = false)
+        : answer_(std::move(answer)), tls_(tls)
     {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (tls) {
+            auto server = std::make_unique<QSslServer>();
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(kSelfSignedCertificate));
+            config.setPrivateKey(QSslKey(kSelfSignedKey, QSsl::Ec));
+            server->setSslConfiguration(config);
+            server_ = std::move(server);
+        } else {
+            server_ = std::make_unique<QTcpServer>();
+        }
+        EXPECT_TRUE(server_->listen(QHostAddress::LocalHost, 0));
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
+            while (QTcpSocket* socket = server_->nextPendingConnection()) {
                 auto buffer = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                     *buffer += socket->readAll();
@@ -42,7 +76,10 @@ public:
         });
     }
 
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    std::string Address() const
+    {
+        return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server_->serverPort());
+    }
     const std::vector<QByteArray>& Requests() const { return requests_; }
 
 private:
@@ -56,8 +93,9 @@ private:
         return 0;
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
     QByteArray answer_;
+    bool tls_;
     std::vector<QByteArray> requests_;
 };
 
@@ -138,6 +176,16 @@ TEST(WorldBoardNetwork, NoServerAStallAnOversizedAnswerOrABadAddressIsNoAnswer)
         EXPECT_EQ(answer->status, 0);
         EXPECT_EQ(answer->body, "");
     }
+}
+
+TEST(WorldBoardNetwork, AServerWhoseCertificateDoesNotHoldNeverSeesTheRequest)
+{
+    ScriptedServer untrusted(Answer(201, R"({"rank":1,"of":1,"better_than":0})"), true);
+    WorldBoardNetwork network(kAtOnce);
+    std::optional<WorldBoardAnswer> answer = Posted(network, untrusted.Address(), R"({"key":"k"})");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 0);
+    EXPECT_TRUE(untrusted.Requests().empty());
 }
 
 TEST(WorldBoardNetwork, ARequestOnItsWayWhenTheClientGoesIsNeverAnswered)

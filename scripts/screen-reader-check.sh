@@ -6,11 +6,13 @@
 # the board, Shift+Tab walks back through the board strip's buttons and line and the tool bar's
 # last buttons to the score; Orca must speak every tool button's plain name, the score
 # ("Score: 0"), the strip's controls and the board by its name, in the window's language, each as
-# the focus reaches it.
+# the focus reaches it. Last, the Boards menu opens the world board's address dialog, whose field
+# Orca must name by its prompt, and Escape closes it.
 #
 # Orca runs without a speech synthesiser: what it would say is read from its debug log (the
 # "SPEECH OUTPUT" lines), kept as OUTPUT_DIR/english/orca.log and german/orca.log. The expected
-# names are those of texts/AccessibleTexts.cpp and the score's label of texts/MainTexts.cpp.
+# names are those of texts/AccessibleTexts.cpp, the score's label of texts/MainTexts.cpp and the
+# address prompt's first line of texts/WorldBoardTexts.cpp.
 #
 # usage: scripts/screen-reader-check.sh [PROGRAM [OUTPUT_DIR]]
 # Part of the test command (CTest's e2e.OrcaSpeaksTheToolBarScoreAndBoard; scripts/setup.sh
@@ -28,6 +30,7 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   shift
   buttons=("${@:1:15}") # from left to right
   strip=("${@:17:3}") # the Copy and Boards buttons, the board's line
+  address=${20} # the world board's address field
   log=$out/orca.log
   pids=()
   # Orca runs once per user: the next language's waits until this one has gone.
@@ -55,10 +58,11 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
   pids+=($app_pid)
 
   # spoken NAME FROM: Orca has said something that begins with NAME (then its role, the end of
-  # the phrase or a colon and what it names) since line FROM of its log.
+  # the phrase or a colon and what it names, or the end of a line of what it says) since line FROM
+  # of its log.
   spoken() {
     tail -n "+$2" "$log" | grep -a "SPEECH OUTPUT: '" | sed "s/^.*SPEECH OUTPUT: '//" |
-      awk -v name="$1" 'index($0, name " ") == 1 || index($0, name ".") == 1 || index($0, name ":") == 1 {found = 1} END {exit !found}'
+      awk -v name="$1" 'index($0, name " ") == 1 || index($0, name ".") == 1 || index($0, name ":") == 1 || $0 == name {found = 1} END {exit !found}'
   }
   # press KEY NAME: the key goes to the window, and Orca says NAME for where the focus went.
   press() {
@@ -79,6 +83,15 @@ if [ "${ZP_SCREEN_READER_RUN:-}" = inside ]; then
     "${buttons[11]}" "$score"; do
     press shift+Tab "$name"
   done
+  press Escape "$board"
+  # The Boards menu's last entry that can be chosen opens the world board's address dialog; its
+  # field is named by the prompt's first line, and Escape closes it again.
+  shown() { xdotool search --onlyvisible --pid "$app_pid" "" 2>/dev/null | wc -l; }
+  before=$(shown)
+  xdotool key F3
+  wait_for_program 20 "the Boards menu" eval '[ "$(shown)" -gt "$before" ]'
+  xdotool key Up
+  press Return "$address"
   press Escape "$board"
   exit 0
 fi
@@ -102,7 +115,8 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 # The names as the program's texts give them, in one language (the texts' kEnglish or kGerman):
-# the board, the tool buttons from left to right, the score, the strip's two buttons and its line.
+# the board, the tool buttons from left to right, the score, the strip's two buttons and its line,
+# the world board's address field.
 names() {
   sed -n "/^const AccessibleTexts $1{/,/^};/p" "$root/texts/AccessibleTexts.cpp" >"$work/texts"
   sed -n 's/^ *\.playArea = "\(.*\)",$/\1/p' "$work/texts"
@@ -110,6 +124,8 @@ names() {
   sed -n "/^const Column $1{/,/^};/p" "$root/texts/MainTexts.cpp" | sed -n 's/^ *\.TimeLabel = "\(.*\)",$/\1 0/p'
   grep stripButtons "$work/texts" | grep -o '{"[A-Za-z]*", "[^"]*"' | cut -d'"' -f4
   sed -n 's/^ *\.boardLine = "\(.*\)",$/\1/p' "$work/texts"
+  sed -n "/^const WorldBoardDialogTexts $1{/,/^};/p" "$root/texts/WorldBoardTexts.cpp" |
+    sed -n 's/^ *\.addressPrompt = "\(.*\)\\n"$/\1/p'
 }
 
 rm -rf "$output"
@@ -119,7 +135,7 @@ for run in "0 english kEnglish" "1 german kGerman"; do
   read -r language name block <<<"$run"
   work=$(mktemp -d)
   mapfile -t expected < <(names "$block")
-  [ ${#expected[@]} -eq 20 ] || { echo "FAIL: $name: the names could not be read from texts/" >&2; exit 1; }
+  [ ${#expected[@]} -eq 21 ] || { echo "FAIL: $name: the names could not be read from texts/" >&2; exit 1; }
   (
     . "$root/tests/e2e/xsession.sh"
     cleanup_at_exit "$work"
@@ -128,7 +144,7 @@ for run in "0 english kEnglish" "1 german kGerman"; do
     start_x "$work" "$output/$name/xvfb.log"
     ZP_SCREEN_READER_RUN=inside dbus-run-session -- "$0" "$program" "$language" "$output/$name" "$work" \
       "${expected[@]}" 2>"$output/$name/session.log"
-  ) && echo "ok: Orca speaks the board, the tool bar, the score and the strip in $name" ||
+  ) && echo "ok: Orca speaks the board, the tool bar, the score, the strip and the world board's field in $name" ||
     { echo "FAIL: $name (Orca's log and the program's in $output/$name)" >&2; status=1; }
 done
 exit $status

@@ -10,6 +10,7 @@
 #include "frontends/qt/dialogs/MessageDialogs.h"
 #include "frontends/qt/dialogs/Splash.h"
 #include "frontends/qt/dialogs/TongueDlg.h"
+#include "frontends/qt/dialogs/WorldBoardAddressDialog.h"
 #include "frontends/qt/dialogs/QtHighscoreDialog.h"
 
 namespace zp {
@@ -52,6 +53,11 @@ void DialogSet::ShowError(const std::string& text)
 }
 
 std::optional<std::string> DialogSet::AskBoardCode(std::int32_t language) { return Made(code_).Execute(language); }
+
+std::optional<std::string> DialogSet::AskWorldBoardAddress(const std::string& address, std::int32_t language)
+{
+    return Made(worldBoard_).Execute(address, language);
+}
 
 void DialogSet::OpenHelp(const std::string& helpFile, const std::string& topic)
 {

@@ -21,6 +21,7 @@ class TNewGameDlg;
 class TNoMoveDlg;
 class TSplash;
 class TTongueDlg;
+class TWorldBoardDlg;
 
 class DialogSet {
 public:
@@ -37,6 +38,7 @@ public:
     void ShowAbout(std::int32_t language);
     void ShowError(const std::string& text);
     std::optional<std::string> AskBoardCode(std::int32_t language);
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language);
     void OpenHelp(const std::string& helpFile, const std::string& topic);
     void CloseHelp();
 
@@ -59,6 +61,7 @@ private:
     TTongueDlg* tongue_ = nullptr;
     TAboutBox* about_ = nullptr;
     TCodeDlg* code_ = nullptr;
+    TWorldBoardDlg* worldBoard_ = nullptr;
     THelpWindow* help_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "frontends/qt/WindowPlacement.h"
 #include "frontends/qt/dialogs/DialogZoom.h"
 #include "frontends/qt/dialogs/StatisticsDialog.h"
+#include "frontends/qt/dialogs/WorldBoardPlaceDialog.h"
 #include "frontends/qt/VirtualKeys.h"
 #include "shell/Zoom.h"
 #include "texts/AccessibleTexts.h"
@@ -131,6 +132,7 @@ MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
     qApp->installEventFilter(this);
+    form_.SetWorldBoardTransport(&worldBoard_);
 }
 
 MainWindow::~MainWindow()
@@ -619,5 +621,12 @@ bool MainWindow::CopyText(const std::string& text)
 }
 
 void MainWindow::ShowStatistics(const StatisticsView& view) { RunStatisticsDialog(this, view); }
+
+std::optional<std::string> MainWindow::AskWorldBoardAddress(const std::string& address, std::int32_t language)
+{
+    return dialogs_.AskWorldBoardAddress(address, language);
+}
+
+void MainWindow::ShowWorldBoardPlace(const WorldBoardPlaceView& view) { RunWorldBoardPlaceDialog(this, view); }
 
 } // namespace zp

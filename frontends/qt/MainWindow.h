@@ -19,6 +19,7 @@
 #include "frontends/qt/FluidSynthPlayer.h"
 #include "frontends/qt/PlayArea.h"
 #include "frontends/qt/ScoreDisplay.h"
+#include "frontends/qt/WorldBoardNetwork.h"
 #include "core/SettingsStore.h"
 #include "shell/Frontend.h"
 #include "shell/KeyboardPlay.h"
@@ -107,6 +108,8 @@ public:
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
     void ShowStatistics(const StatisticsView& view) override;
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) override;
+    void ShowWorldBoardPlace(const WorldBoardPlaceView& view) override;
 
     BoardStripPanel& Strip() const { return *strip_; }
 
@@ -171,6 +174,8 @@ private:
     QRect normalFrame_; // the frame while the window was last shown neither minimised nor hidden
     bool frameKnown_ = false; // the window manager has drawn the window's frame
     bool closing_ = false;
+    // Last, so that it goes first: its unanswered requests are dropped before the form goes.
+    WorldBoardNetwork worldBoard_{[this](const std::function<void()>& answer) { Handle(answer); }};
 };
 
 } // namespace zp

@@ -1,12 +1,9 @@
 // Laid out at 1x in fixed places, as every dialog is, so that ZoomDialog grows it whole.
 #include "frontends/qt/dialogs/StatisticsDialog.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
-
 #include "frontends/qt/BitmapImage.h"
 #include "frontends/qt/dialogs/DialogLook.h"
+#include "frontends/qt/dialogs/ViewDialog.h"
 
 namespace zp {
 namespace {
@@ -17,32 +14,21 @@ constexpr int kRowHeight = 18;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* AddLabel(QDialog& dialog, const QString& text, QRect place, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(text, &dialog);
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
 } // namespace
 
 void RunStatisticsDialog(QWidget* mainWindow, const StatisticsView& view)
 {
     QDialog dialog(mainWindow);
-    dialog.setObjectName("TStatisticsDlg");
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setWindowTitle(Text(view.title));
-    dialog.setFont(DialogFont());
+    SetUpViewDialog(dialog, "TStatisticsDlg", Text(view.title));
     const int inner = kWidth - 2 * kMargin;
     int y = kMargin;
-    QLabel* heading = AddLabel(dialog, Text(view.heading), {kMargin, y, inner, 2 * kRowHeight});
+    QLabel* heading = AddViewLabel(dialog, Text(view.heading), {kMargin, y, inner, 2 * kRowHeight});
     heading->setFont(MessageFont(13));
     heading->setWordWrap(true);
     y += 2 * kRowHeight + 4;
     for (const StatisticsRow& row : view.rows) {
-        AddLabel(dialog, Text(row.label), {kMargin, y, inner * 2 / 3, kRowHeight});
-        AddLabel(dialog, Text(row.value), {kMargin + inner * 2 / 3, y, inner / 3, kRowHeight}, Qt::AlignRight)
+        AddViewLabel(dialog, Text(row.label), {kMargin, y, inner * 2 / 3, kRowHeight});
+        AddViewLabel(dialog, Text(row.value), {kMargin + inner * 2 / 3, y, inner / 3, kRowHeight}, Qt::AlignRight)
             ->setObjectName("StatisticsValue");
         y += kRowHeight;
     }
@@ -55,21 +41,11 @@ void RunStatisticsDialog(QWidget* mainWindow, const StatisticsView& view)
         chart->setGeometry((kWidth - view.chart.Width()) / 2, y, view.chart.Width(), view.chart.Height());
         chart->setAccessibleName(Text(view.chartCaption));
         y += view.chart.Height() + 2;
-        QLabel* caption = AddLabel(dialog, Text(view.chartCaption), {kMargin, y, inner, 2 * kRowHeight}, Qt::AlignHCenter);
+        QLabel* caption = AddViewLabel(dialog, Text(view.chartCaption), {kMargin, y, inner, 2 * kRowHeight}, Qt::AlignHCenter);
         caption->setWordWrap(true);
         y += 2 * kRowHeight;
     }
-    y += 8;
-    auto* ok = new QPushButton("OK", &dialog);
-    ok->setGeometry(kWidth - kMargin - 72, y, 72, 24);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    dialog.setFixedSize(kWidth, y + 24 + kMargin);
-    if (mainWindow != nullptr) {
-        dialog.move(MessageDialogPosition(mainWindow->frameGeometry(), OuterSize(dialog, *mainWindow)));
-    }
-    ok->setFocus();
-    dialog.exec();
+    RunViewDialog(dialog, mainWindow, kWidth, y, "OK");
 }
 
 } // namespace zp

@@ -27,6 +27,13 @@ struct alignas(4) EmptyTemplate {
 
 } // namespace
 
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
 ModalDialog::~ModalDialog() { Release(); }
 
 void ModalDialog::Release()
@@ -163,7 +170,10 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
     return font;
 }
 
-void ModalDialog::Name(HWND control, const std::wstring& name) { names_.Set(control, PROPID_ACC_NAME, name); }
+void ModalDialog::Name(HWND control, const std::wstring& name, DWORD child)
+{
+    names_.Set(control, PROPID_ACC_NAME, name, child);
+}
 
 void ModalDialog::Describe(HWND window, const std::wstring& description)
 {

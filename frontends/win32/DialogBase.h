@@ -25,6 +25,9 @@ inline constexpr INT_PTR kDialogCancel = 2;
 inline constexpr const wchar_t* kDialogFace = L"Tahoma";
 inline constexpr const wchar_t* kMessageFace = L"Arial";
 
+// The text a control holds, whatever its length.
+std::wstring WindowText(HWND window);
+
 class ModalDialog {
 public:
     virtual ~ModalDialog();
@@ -55,8 +58,9 @@ protected:
     HWND AddButton(const std::wstring& caption, const Glyph& glyph, int x, int y, int width, int height, int id,
                    bool isDefault, HFONT font);
     HFONT Font(int pixels, bool bold, const wchar_t* face);
-    // The name a screen reader gives a control whose caption stands apart or is missing.
-    void Name(HWND control, const std::wstring& name);
+    // The name a screen reader gives a control whose caption stands apart or is missing, or one
+    // of its elements (Annotations::Set's child).
+    void Name(HWND control, const std::wstring& name, DWORD child = CHILDID_SELF);
     // What a screen reader says about a window after its name.
     void Describe(HWND window, const std::wstring& description);
     Glyph LoadGlyph(const char* name) const { return Glyph(name, scale_); }

@@ -77,8 +77,10 @@ int MouseButtonOf(UINT message)
 
 MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
     : settings_(settings), form_(*this, settings, std::move(programDir)),
+      worldBoard_([this](const std::function<void()>& answered) { Handle(answered); }),
       splashCloses_(GetTickCount64() + 3000) // the splash's timer counts from the program's start
 {
+    form_.SetWorldBoardTransport(&worldBoard_);
 }
 
 MainWindow::~MainWindow()
@@ -660,6 +662,19 @@ void MainWindow::ShowStatistics(const StatisticsView& view)
 {
     Modal([&] {
         statisticsDlg_.Execute(window_, scale_, view);
+        return 0;
+    });
+}
+
+std::optional<std::string> MainWindow::AskWorldBoardAddress(const std::string& address, std::int32_t language)
+{
+    return Modal([&] { return worldBoardDlg_.Execute(window_, scale_, address, language); });
+}
+
+void MainWindow::ShowWorldBoardPlace(const WorldBoardPlaceView& view)
+{
+    Modal([&] {
+        worldBoardPlaceDlg_.Execute(window_, scale_, view);
         return 0;
     });
 }

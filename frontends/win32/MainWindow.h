@@ -17,6 +17,7 @@
 #include "frontends/win32/Sound.h"
 #include "frontends/win32/ToolBar.h"
 #include "frontends/win32/Tooltips.h"
+#include "frontends/win32/WinHttpTransport.h"
 #include "shell/Frontend.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
@@ -67,6 +68,8 @@ public:
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
     void ShowStatistics(const StatisticsView& view) override;
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) override;
+    void ShowWorldBoardPlace(const WorldBoardPlaceView& view) override;
     const BoardStripBar& Strip() const { return *strip_; }
 
 private:
@@ -119,6 +122,8 @@ private:
 
     SettingsStore& settings_;
     MainForm form_;
+    // Goes before the form, dropping the requests it has not had an answer to.
+    WinHttpTransport worldBoard_;
     HWND window_ = nullptr;
     int displayScale_ = 1; // the whole factor nearest the display's DPI
     int zoom_ = 1;         // the player's
@@ -140,6 +145,8 @@ private:
     TAboutBox aboutBox_;
     TCodeDlg codeDlg_;
     TStatisticsDlg statisticsDlg_;
+    TWorldBoardDlg worldBoardDlg_;
+    TWorldBoardPlaceDlg worldBoardPlaceDlg_;
     std::vector<std::wstring> pendingNotices_; // told before the window was on screen
     ULONGLONG splashCloses_ = 0;
     ULONGLONG lastTick_ = 0;

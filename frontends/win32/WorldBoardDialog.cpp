@@ -1,0 +1,65 @@
+// The world board's address dialog, in the code dialog's style: the prompt, the field, OK and Cancel.
+#include "frontends/win32/Dialogs.h"
+
+#include "frontends/win32/Wide.h"
+#include "texts/BoardTexts.h"
+#include "texts/WorldBoardTexts.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 470;
+constexpr int kHeight = 118;
+constexpr int kFieldId = 10;
+// Longer than any address the shell keeps, so that a pasted one too long is refused with a
+// message instead of being cut to something else.
+constexpr int kFieldLength = 1024;
+
+} // namespace
+
+std::optional<std::string> TWorldBoardDlg::Execute(HWND owner, int scale, const std::string& address,
+                                                   std::int32_t language)
+{
+    language_ = language;
+    address_ = Widen(address);
+    if (Run(owner, scale, kWidth, kHeight, Frame::Caption) != kDialogOk) {
+        return std::nullopt;
+    }
+    return Narrow(address_);
+}
+
+HWND TWorldBoardDlg::Create()
+{
+    const WorldBoardDialogTexts& texts = WorldBoardDialogTextsFor(language_);
+    const BoardStripTexts& buttons = BoardStripTextsFor(language_);
+    SetWindowTextW(dialog_, Widen(texts.title).c_str());
+    HFONT font = Font(11, false, kDialogFace);
+    Add(L"STATIC", Widen(texts.addressPrompt), SS_LEFT | SS_NOPREFIX, 12, 10, kWidth - 24, 32, -1, font);
+    field_ = Add(L"EDIT", address_, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 12, 50, kWidth - 24, 22, kFieldId, font);
+    SendMessageW(field_, EM_SETLIMITTEXT, kFieldLength, 0);
+    SendMessageW(field_, EM_SETSEL, 0, -1);
+    Name(field_, Widen(texts.addressPrompt));
+    Add(L"BUTTON", Widen(buttons.ok), BS_DEFPUSHBUTTON | WS_TABSTOP, kWidth - 168, 84, 72, 24, IDOK, font);
+    Add(L"BUTTON", Widen(buttons.cancel), BS_PUSHBUTTON | WS_TABSTOP, kWidth - 84, 84, 72, 24, IDCANCEL, font);
+    SIZE outer = OuterSize();
+    MoveTo(CentredOnWindow(OwnerFrame(), outer.cx, outer.cy));
+    return field_;
+}
+
+bool TWorldBoardDlg::Command(int id, int)
+{
+    if (id == IDOK) {
+        address_ = WindowText(field_);
+        EndDialog(dialog_, kDialogOk);
+        return true;
+    }
+    if (id == IDCANCEL) {
+        EndDialog(dialog_, kDialogCancel);
+        return true;
+    }
+    return false;
+}
+
+void TWorldBoardDlg::Paint(HDC dc) { PaintBackground(dc, kWidth, kHeight); }
+
+} // namespace zp

@@ -144,7 +144,8 @@ private:
     bool Command(int id, int code) override;
     void Paint(HDC dc) override;
     bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void AddTable(int y, int height, HFONT font);
+    // The table of the day's best at `y`; its height as it has measured it.
+    int AddTable(int y, HFONT font);
     // The player's row drawn apart from the others, whatever the selection.
     LRESULT DrawTableRow(NMLVCUSTOMDRAW& draw);
 

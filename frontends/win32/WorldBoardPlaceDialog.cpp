@@ -11,8 +11,8 @@ constexpr int kWidth = 320;
 constexpr int kMargin = 12;
 constexpr int kHeadingHeight = 20;
 constexpr int kPlaceHeight = 32;
-constexpr int kHeaderHeight = 22; // the table's column headings
-constexpr int kRowHeight = 17;
+// The table's height before it has measured its rows: its headings and ten rows.
+constexpr int kFirstTableHeight = 200;
 constexpr int kRankWidth = 64;
 constexpr int kScoreWidth = 80;
 constexpr int kTableId = 10;
@@ -20,17 +20,15 @@ constexpr int kTableId = 10;
 constexpr COLORREF kYoursBackground = RGB(255, 236, 150);
 constexpr COLORREF kYoursText = RGB(0, 0, 0);
 
-int TableHeight(const WorldBoardPlaceView& view)
-{
-    return view.noRows.empty() ? kHeaderHeight + int(view.rows.size()) * kRowHeight + 4 : kPlaceHeight;
-}
+// The dialog's height around a table (or the line said instead of one) `tableHeight` high.
+int DialogHeight(int tableHeight) { return kMargin + kHeadingHeight + kPlaceHeight + 4 + tableHeight + 8 + 24 + kMargin; }
 
 } // namespace
 
 void TWorldBoardPlaceDlg::Execute(HWND owner, int scale, const WorldBoardPlaceView& view)
 {
     view_ = &view;
-    height_ = kMargin + kHeadingHeight + kPlaceHeight + 4 + TableHeight(view) + 8 + 24 + kMargin;
+    height_ = DialogHeight(view.noRows.empty() ? kFirstTableHeight : kPlaceHeight);
     Run(owner, scale, kWidth, height_, Frame::Caption);
     table_ = nullptr;
 }
@@ -48,12 +46,15 @@ HWND TWorldBoardPlaceDlg::Create()
     y += kHeadingHeight;
     Add(L"STATIC", Widen(view.place), SS_LEFT | SS_NOPREFIX, kMargin, y, inner, kPlaceHeight, -1, font);
     y += kPlaceHeight + 4;
+    int tableHeight = kPlaceHeight;
     if (view.noRows.empty()) {
-        AddTable(y, TableHeight(view), font);
+        tableHeight = AddTable(y, font);
     } else {
         Add(L"STATIC", Widen(view.noRows), SS_LEFT | SS_NOPREFIX, kMargin, y, inner, kPlaceHeight, -1, font);
     }
-    y += TableHeight(view);
+    y += tableHeight;
+    height_ = DialogHeight(tableHeight);
+    Resize(kWidth, height_);
     HWND ok = Add(L"BUTTON", Widen(view.ok), BS_DEFPUSHBUTTON | WS_TABSTOP, kWidth - kMargin - 72, y + 8, 72, 24, IDOK,
                   font);
     SIZE outer = OuterSize();
@@ -61,13 +62,13 @@ HWND TWorldBoardPlaceDlg::Create()
     return ok;
 }
 
-void TWorldBoardPlaceDlg::AddTable(int y, int height, HFONT font)
+int TWorldBoardPlaceDlg::AddTable(int y, HFONT font)
 {
     const WorldBoardPlaceView& view = *view_;
     const int inner = kWidth - 2 * kMargin;
     table_ = Add(WC_LISTVIEWW, L"", WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                         LVS_NOSORTHEADER,
-                 kMargin, y, inner, height, kTableId, font);
+                 kMargin, y, inner, kFirstTableHeight, kTableId, font);
     ListView_SetExtendedListViewStyle(table_, LVS_EX_FULLROWSELECT);
     Name(table_, Widen(view.title));
     struct Column {
@@ -105,6 +106,20 @@ void TWorldBoardPlaceDlg::AddTable(int y, int height, HFONT font)
             Name(table_, Widen(view.yoursName) + L": " + cells[0] + L" " + cells[1] + L" " + cells[2], DWORD(i + 1));
         }
     }
+    // Just as high as its rows, which the system's font decides: no scroll bar, no empty space.
+    RECT row{};
+    RECT outer{};
+    RECT client{};
+    if (view.rows.empty() || !ListView_GetItemRect(table_, 0, &row, LVIR_BOUNDS)) {
+        return kFirstTableHeight;
+    }
+    GetWindowRect(table_, &outer);
+    GetClientRect(table_, &client);
+    const int pixels = row.top + int(view.rows.size()) * (row.bottom - row.top) + (outer.bottom - outer.top) -
+                       (client.bottom - client.top);
+    const int height = (pixels + scale_ - 1) / scale_;
+    SetWindowPos(table_, nullptr, 0, 0, S(inner), S(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return height;
 }
 
 bool TWorldBoardPlaceDlg::Command(int id, int)

@@ -66,7 +66,7 @@ boards_entry() {
   for ((i = 0; i < $1; i++)); do keys+=(Down); done
   strip_key "$main" "${keys[@]}" Return
 }
-named_window() { xdotool search --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n1; }
+named_window() { xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n1; }
 
 boards_entry 7 # "World board…", last before the greyed next daily board
 wait_for_program 30 "the address dialog" eval '[ -n "$(named_window "World board")" ]'

@@ -101,36 +101,42 @@ private:
     std::int32_t language_ = 0;
 };
 
+// A dialog around one text field (field_, made by Create), ended with OK or Cancel.
+class FieldDialog : public ModalDialog {
+protected:
+    // The text in the field at OK, none on Cancel or Escape.
+    std::optional<std::string> RunForText(HWND owner, int scale, int width, int height);
+    bool Command(int id, int code) override;
+
+    HWND field_ = nullptr;
+
+private:
+    std::wstring text_;
+};
+
 // The code dialog: a field for a board code, typed or pasted, with OK and Cancel, 300 x 96.
-class TCodeDlg : public ModalDialog {
+class TCodeDlg : public FieldDialog {
 public:
-    // The text in the field, none on Cancel or Escape.
     std::optional<std::string> Execute(HWND owner, int scale, std::int32_t language);
 
 private:
     HWND Create() override;
-    bool Command(int id, int code) override;
     void Paint(HDC dc) override;
 
     std::int32_t language_ = 0;
-    HWND field_ = nullptr;
-    std::wstring text_;
 };
 
 // The world board's address: the two-line prompt, a field holding the stored address, OK and Cancel.
-class TWorldBoardDlg : public ModalDialog {
+class TWorldBoardDlg : public FieldDialog {
 public:
-    // The text in the field, none on Cancel or Escape.
     std::optional<std::string> Execute(HWND owner, int scale, const std::string& address, std::int32_t language);
 
 private:
     HWND Create() override;
-    bool Command(int id, int code) override;
     void Paint(HDC dc) override;
 
     std::int32_t language_ = 0;
     std::wstring address_;
-    HWND field_ = nullptr;
 };
 
 // A daily result's place on the world board: the heading, the place, the day's best as a table

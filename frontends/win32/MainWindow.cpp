@@ -77,7 +77,12 @@ int MouseButtonOf(UINT message)
 
 MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
     : settings_(settings), form_(*this, settings, std::move(programDir)),
-      worldBoard_([this](const std::function<void()>& answered) { Handle(answered); }),
+      worldBoard_([this](const std::function<void()>& answered) {
+          // An answer that comes while the window closes goes unheard, like one still on its way.
+          if (!closing_ && window_ != nullptr) {
+              Handle(answered);
+          }
+      }),
       splashCloses_(GetTickCount64() + 3000) // the splash's timer counts from the program's start
 {
     form_.SetWorldBoardTransport(&worldBoard_);

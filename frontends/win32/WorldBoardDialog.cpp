@@ -24,10 +24,7 @@ std::optional<std::string> TWorldBoardDlg::Execute(HWND owner, int scale, const 
 {
     language_ = language;
     address_ = Widen(address);
-    if (Run(owner, scale, kWidth, kHeight, Frame::Caption) != kDialogOk) {
-        return std::nullopt;
-    }
-    return Narrow(address_);
+    return RunForText(owner, scale, kWidth, kHeight);
 }
 
 HWND TWorldBoardDlg::Create()
@@ -48,20 +45,6 @@ HWND TWorldBoardDlg::Create()
     SIZE outer = OuterSize();
     MoveTo(CentredOnWindow(OwnerFrame(), outer.cx, outer.cy));
     return field_;
-}
-
-bool TWorldBoardDlg::Command(int id, int)
-{
-    if (id == IDOK) {
-        address_ = WindowText(field_);
-        EndDialog(dialog_, kDialogOk);
-        return true;
-    }
-    if (id == IDCANCEL) {
-        EndDialog(dialog_, kDialogCancel);
-        return true;
-    }
-    return false;
 }
 
 void TWorldBoardDlg::Paint(HDC dc) { PaintBackground(dc, kWidth, kHeight); }

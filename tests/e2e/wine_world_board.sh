@@ -42,16 +42,7 @@ fresh_wine "$work"
 (cd "$work" && cmake -E tar xf "$zip")
 program=$(echo "$work"/ZinkyPlok-*/zinkyplok.exe)
 # English, no music, DROM; every other setting as on a first start, as the driver has them.
-key='HKCU\Software\ZinkyGames\ZinkyPlok\V1\common'
-for setting in tongue=0 music=0 mode=1; do
-  wine reg add "$key" /v "${setting%=*}" /d "${setting#*=}" /f >/dev/null 2>&1 || fail "cannot set $setting"
-done
-
-(cd "$(dirname "$program")" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
-app_pid=$!
-wait_for_program 120 "the main window" has_window 500x390
-main=$(windows_of_size 500x390 | head -n1)
-wait_until 30 "the splash to close by itself" no_window 200x150
+start_program_with "$program" "$out/program.log" tongue=0 music=0 mode=1
 # A machine without a MIDI device is told so once, in a notice that would take the keys.
 if wait_until_quiet 5 has_window 300x110; then
   click_in 300x110 150 87
@@ -62,7 +53,7 @@ fi
 boards_entry() {
   strip_key "$main" F3
   sleep 0.5
-  local keys=()
+  local keys=() i
   for ((i = 0; i < $1; i++)); do keys+=(Down); done
   strip_key "$main" "${keys[@]}" Return
 }
@@ -116,12 +107,11 @@ strip_key "$table" Return
 wait_for_program 30 "the high-score table to close" no_window 320x200
 
 wait_for_program 60 "the place window" eval '[ -n "$(named_window "World board")" ]'
-sleep 0.5 # its table fills as it opens
-shot 05-place-window
 day=$(date -u +%F)
 board=$(curl -sf "$address/v1/leaderboard/$day/DROM?top=10") || fail "the server gives no leaderboard"
 echo "$board" >"$out/leaderboard.json"
 echo "$board" | grep -q '"name":"Wine World"' || fail "the leaderboard has no row of Wine World: $board"
+shot 05-place-window
 strip_key "$(named_window "World board")" Return
 wait_for_program 30 "the place window to close" eval '[ -z "$(named_window "World board")" ]'
 echo "Wine world board run passed; screenshots in $out"

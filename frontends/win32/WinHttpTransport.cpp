@@ -1,3 +1,4 @@
+// The world board over WinHTTP: each request on a worker thread of its own, its answer posted back.
 #include "frontends/win32/WinHttpTransport.h"
 
 #include <winhttp.h>
@@ -58,7 +59,7 @@ bool RefuseRedirects(HINTERNET request)
     return policy || feature;
 }
 
-std::wstring Part(const wchar_t* text, DWORD length) { return text != nullptr ? std::wstring(text, length) : L""; }
+std::wstring UrlPart(const wchar_t* text, DWORD length) { return text != nullptr ? std::wstring(text, length) : L""; }
 
 } // namespace
 
@@ -85,9 +86,9 @@ WorldBoardAnswer ExchangeOverWinHttp(const wchar_t* verb, const std::string& url
         (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
         return {};
     }
-    const std::wstring host = Part(parts.lpszHostName, parts.dwHostNameLength);
+    const std::wstring host = UrlPart(parts.lpszHostName, parts.dwHostNameLength);
     const std::wstring target =
-        Part(parts.lpszUrlPath, parts.dwUrlPathLength) + Part(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+        UrlPart(parts.lpszUrlPath, parts.dwUrlPathLength) + UrlPart(parts.lpszExtraInfo, parts.dwExtraInfoLength);
 
     Internet session(WinHttpOpen(L"ZinkyPlok", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                                  WINHTTP_NO_PROXY_BYPASS, 0));

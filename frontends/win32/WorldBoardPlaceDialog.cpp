@@ -21,7 +21,10 @@ constexpr COLORREF kYoursBackground = RGB(255, 236, 150);
 constexpr COLORREF kYoursText = RGB(0, 0, 0);
 
 // The dialog's height around a table (or the line said instead of one) `tableHeight` high.
-int DialogHeight(int tableHeight) { return kMargin + kHeadingHeight + kPlaceHeight + 4 + tableHeight + 8 + 24 + kMargin; }
+int DialogHeight(int tableHeight)
+{
+    return kMargin + kHeadingHeight + kPlaceHeight + 4 + tableHeight + 8 + 24 + kMargin;
+}
 
 } // namespace
 
@@ -76,7 +79,8 @@ int TWorldBoardPlaceDlg::AddTable(int y, HFONT font)
         int width;
         int align;
     };
-    const Column columns[] = {{view.rankHeading, kRankWidth, LVCFMT_RIGHT},
+    // A list view's first column stands at the left whatever it is asked.
+    const Column columns[] = {{view.rankHeading, kRankWidth, LVCFMT_LEFT},
                               {view.nameHeading, inner - kRankWidth - kScoreWidth - 4, LVCFMT_LEFT},
                               {view.scoreHeading, kScoreWidth, LVCFMT_RIGHT}};
     for (int i = 0; i < 3; ++i) {
@@ -107,15 +111,15 @@ int TWorldBoardPlaceDlg::AddTable(int y, HFONT font)
         }
     }
     // Just as high as its rows, which the system's font decides: no scroll bar, no empty space.
-    RECT row{};
+    RECT first{};
     RECT outer{};
     RECT client{};
-    if (view.rows.empty() || !ListView_GetItemRect(table_, 0, &row, LVIR_BOUNDS)) {
+    if (view.rows.empty() || !ListView_GetItemRect(table_, 0, &first, LVIR_BOUNDS)) {
         return kFirstTableHeight;
     }
     GetWindowRect(table_, &outer);
     GetClientRect(table_, &client);
-    const int pixels = row.top + int(view.rows.size()) * (row.bottom - row.top) + (outer.bottom - outer.top) -
+    const int pixels = first.top + int(view.rows.size()) * (first.bottom - first.top) + (outer.bottom - outer.top) -
                        (client.bottom - client.top);
     const int height = (pixels + scale_ - 1) / scale_;
     SetWindowPos(table_, nullptr, 0, 0, S(inner), S(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -23,7 +23,8 @@ start_program_with() {
   local program=$1 log=$2 setting
   shift 2
   for setting in "$@"; do
-    wine reg add "$common_settings" /v "${setting%=*}" /d "${setting#*=}" /f >/dev/null 2>&1 || fail "cannot set $setting"
+    wine reg add "$common_settings" /v "${setting%=*}" /d "${setting#*=}" /f >/dev/null 2>&1 ||
+      fail "cannot set $setting"
   done
   (cd "$(dirname "$program")" && exec wine zinkyplok.exe) >"$log" 2>&1 &
   app_pid=$!

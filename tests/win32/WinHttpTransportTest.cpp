@@ -76,7 +76,8 @@ private:
             std::size_t end = request_.find("\r\n\r\n");
             if (end != std::string::npos && wanted == std::string::npos) {
                 std::size_t length = request_.find("Content-Length: ");
-                wanted = end + 4 + (length != std::string::npos && length < end ? std::stoul(request_.substr(length + 16)) : 0);
+                const bool sized = length != std::string::npos && length < end;
+                wanted = end + 4 + (sized ? std::stoul(request_.substr(length + 16)) : 0);
             }
         }
         while (!released_) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,8 +118,15 @@ private:
         ++modal_;
         auto result = dialog();
         --modal_;
+        if (modal_ == 0 && !heldAnswers_.empty()) {
+            HearHeldAnswersLater();
+        }
         return result;
     }
+    // A world board answer: heard at once, or once no dialog is up, as a dialog opened over
+    // another would hand the main window back while the first is still open.
+    void HearWorldBoardAnswer(const std::function<void()>& answered);
+    void HearHeldAnswersLater();
 
     SettingsStore& settings_;
     MainForm form_;
@@ -148,6 +156,7 @@ private:
     TWorldBoardDlg worldBoardDlg_;
     TWorldBoardPlaceDlg worldBoardPlaceDlg_;
     std::vector<std::wstring> pendingNotices_; // told before the window was on screen
+    std::vector<std::function<void()>> heldAnswers_; // world board answers that came while a dialog was up
     ULONGLONG splashCloses_ = 0;
     ULONGLONG lastTick_ = 0;
     bool timerRunning_ = false;

@@ -216,7 +216,7 @@ void WinHttpTransport::DeliverAnswers()
         }
         std::function<void(const WorldBoardAnswer&)> done = std::move(found->second);
         waiting_.erase(found);
-        handle_([&] { done(answer); });
+        handle_([done = std::move(done), answer = std::move(answer)] { done(answer); });
     }
 }
 

@@ -20,7 +20,8 @@ struct WinHttpMailbox;
 
 class WinHttpTransport : public WorldBoardTransport {
 public:
-    // How the window hands an event to the shell: each answer's `done` runs inside it.
+    // How the window hands an event to the shell: each answer's `done` runs inside it, at once
+    // or later (the closure given holds all it needs).
     using EventHandler = std::function<void(const std::function<void()>&)>;
 
     // On the window's thread, which then receives the answers.

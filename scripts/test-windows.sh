@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows part of the test command: cross-builds and packs the program, runs the test programs
 # under Wine, plays the program from its zip under Wine (by mouse, and by keyboard with the zoom),
-# and installs and uninstalls it silently. Each Wine run has a fresh prefix in a temporary folder.
+# sends a daily result to a world board server on loopback, and installs and uninstalls it
+# silently. Each Wine run has a fresh prefix in a temporary folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZP_BUILD_DIR:-$root/build}
@@ -9,11 +10,12 @@ win=${ZP_WINDOWS_BUILD_DIR:-$root/build-windows}
 version=$(sed -n 's/^project(ZinkyPlok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
 "$root/scripts/build-windows.sh"
-# The headless driver of this machine's build: the Wine run's registry must hold what it stores.
+# The headless driver of this machine's build: the Wine run's registry must hold what it stores;
+# and the world board's server, which the program sends a daily result to.
 if [ ! -f "$build/build.ninja" ]; then
   "$root/scripts/build.sh"
 fi
-cmake --build "$build" --target zinkyplok-headless
+cmake --build "$build" --target zinkyplok-headless zinkyplok-server
 
 # One program with no DLL of the compiler's beside it: only the system's own.
 exe=$win/dist/ZinkyPlok-$version/zinkyplok.exe
@@ -39,4 +41,6 @@ unset DISPLAY
 "$root/tests/e2e/wine_program.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$build/bin/zinkyplok-headless" \
   "$win/e2e-output"
 "$root/tests/e2e/wine_keyboard.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$win/e2e-keyboard"
+"$root/tests/e2e/wine_world_board.sh" "$win/dist/ZinkyPlok-$version-win64.zip" "$build/bin/zinkyplok-headless" \
+  "$build/bin/zinkyplok-server" "$win/e2e-world-board"
 "$root/tests/e2e/wine_installer.sh" "$win/dist/ZinkyPlok-$version-win64-setup.exe"

@@ -2,7 +2,7 @@
 
 namespace zp {
 
-void Annotations::Set(HWND window, const MSAAPROPID& property, const std::wstring& text)
+void Annotations::Set(HWND window, const MSAAPROPID& property, const std::wstring& text, DWORD child)
 {
     if (service_ == nullptr &&
         FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
@@ -10,15 +10,15 @@ void Annotations::Set(HWND window, const MSAAPROPID& property, const std::wstrin
         service_ = nullptr;
         return;
     }
-    if (SUCCEEDED(service_->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, property, text.c_str()))) {
-        made_.emplace_back(window, property);
+    if (SUCCEEDED(service_->SetHwndPropStr(window, DWORD(OBJID_CLIENT), child, property, text.c_str()))) {
+        made_.push_back({window, child, property});
     }
 }
 
 void Annotations::Clear()
 {
-    for (auto& [window, property] : made_) {
-        service_->ClearHwndProps(window, DWORD(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+    for (Made& made : made_) {
+        service_->ClearHwndProps(made.window, DWORD(OBJID_CLIENT), made.child, &made.property, 1);
     }
     made_.clear();
     if (service_ != nullptr) {

@@ -8,7 +8,6 @@
 #include <oleacc.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zp {
@@ -20,15 +19,21 @@ public:
     Annotations(const Annotations&) = delete;
     Annotations& operator=(const Annotations&) = delete;
 
-    // What a screen reader says for the window's client area, e.g. PROPID_ACC_NAME. Without the
-    // service (Wine has none) the window keeps its own.
-    void Set(HWND window, const MSAAPROPID& property, const std::wstring& text);
+    // What a screen reader says for the window's client area, e.g. PROPID_ACC_NAME, or for one of
+    // its elements (a list view's row n is child n + 1). Without the service (Wine has none) the
+    // window keeps its own.
+    void Set(HWND window, const MSAAPROPID& property, const std::wstring& text, DWORD child = CHILDID_SELF);
     // Every annotation made, taken back; call it before the windows go.
     void Clear();
 
 private:
     IAccPropServices* service_ = nullptr;
-    std::vector<std::pair<HWND, MSAAPROPID>> made_;
+    struct Made {
+        HWND window;
+        DWORD child;
+        MSAAPROPID property;
+    };
+    std::vector<Made> made_;
 };
 
 } // namespace zp

@@ -1,4 +1,5 @@
-// The code dialog, laid out as the Linux window's: the prompt, the field, OK and Cancel.
+// The code dialog, laid out as the Linux window's: the prompt, the field, OK and Cancel; and what
+// every dialog around one field does.
 #include "frontends/win32/Dialogs.h"
 
 #include "frontends/win32/Wide.h"
@@ -18,11 +19,7 @@ constexpr int kFieldLength = 40;
 std::optional<std::string> TCodeDlg::Execute(HWND owner, int scale, std::int32_t language)
 {
     language_ = language;
-    text_.clear();
-    if (Run(owner, scale, kWidth, kHeight, Frame::Caption) != kDialogOk) {
-        return std::nullopt;
-    }
-    return Narrow(text_);
+    return RunForText(owner, scale, kWidth, kHeight);
 }
 
 HWND TCodeDlg::Create()
@@ -41,12 +38,19 @@ HWND TCodeDlg::Create()
     return field_;
 }
 
-bool TCodeDlg::Command(int id, int)
+std::optional<std::string> FieldDialog::RunForText(HWND owner, int scale, int width, int height)
+{
+    text_.clear();
+    if (Run(owner, scale, width, height, Frame::Caption) != kDialogOk) {
+        return std::nullopt;
+    }
+    return Narrow(text_);
+}
+
+bool FieldDialog::Command(int id, int)
 {
     if (id == IDOK) {
-        wchar_t text[kFieldLength + 1] = {};
-        GetWindowTextW(field_, text, int(std::size(text)));
-        text_ = text;
+        text_ = WindowText(field_);
         EndDialog(dialog_, kDialogOk);
         return true;
     }

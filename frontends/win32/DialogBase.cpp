@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "assets/EmbeddedAssets.h"
@@ -26,6 +27,13 @@ struct alignas(4) EmptyTemplate {
 };
 
 } // namespace
+
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
 
 ModalDialog::~ModalDialog() { Release(); }
 
@@ -69,11 +77,7 @@ INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPA
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         self->dialog_ = dialog;
         // The client area in pixels, whatever the dialog units of the template would say.
-        RECT outer{0, 0, self->S(self->width_), self->S(self->height_)};
-        AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                           DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-        SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        self->Resize(self->width_, self->height_);
         HWND focus = self->Create();
         if (focus != nullptr) {
             SetFocus(focus);
@@ -163,11 +167,25 @@ HFONT ModalDialog::Font(int pixels, bool bold, const wchar_t* face)
     return font;
 }
 
-void ModalDialog::Name(HWND control, const std::wstring& name) { names_.Set(control, PROPID_ACC_NAME, name); }
+void ModalDialog::Name(HWND control, const std::wstring& name, DWORD child)
+{
+    names_.Set(control, PROPID_ACC_NAME, name, child);
+}
 
 void ModalDialog::Describe(HWND window, const std::wstring& description)
 {
     names_.Set(window, PROPID_ACC_DESCRIPTION, description);
+}
+
+void ModalDialog::Resize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    RECT outer{0, 0, S(width), S(height)};
+    AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)));
+    SetWindowPos(dialog_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ModalDialog::MoveTo(ScreenPoint at)
@@ -192,7 +210,14 @@ SIZE ModalDialog::OuterSize() const
 void ModalDialog::PaintBackground(HDC dc, int width, int height) const
 {
     const Bitmap& picture = Background();
-    DrawPicture(dc, picture, {0, picture.Height() - height, width, picture.Height()}, 0, 0, scale_);
+    if (height <= picture.Height()) {
+        DrawPicture(dc, picture, {0, picture.Height() - height, width, picture.Height()}, 0, 0, scale_);
+        return;
+    }
+    // A dialog taller than the texture has it again under itself.
+    for (int top = 0; top < height; top += picture.Height()) {
+        DrawPicture(dc, picture, {0, 0, width, std::min(picture.Height(), height - top)}, 0, S(top), scale_);
+    }
 }
 
 void ModalDialog::Outline(HDC dc, int x, int y, int width, int height) const

@@ -25,6 +25,9 @@ inline constexpr INT_PTR kDialogCancel = 2;
 inline constexpr const wchar_t* kDialogFace = L"Tahoma";
 inline constexpr const wchar_t* kMessageFace = L"Arial";
 
+// The text a control holds, whatever its length.
+std::wstring WindowText(HWND window);
+
 class ModalDialog {
 public:
     virtual ~ModalDialog();
@@ -55,18 +58,23 @@ protected:
     HWND AddButton(const std::wstring& caption, const Glyph& glyph, int x, int y, int width, int height, int id,
                    bool isDefault, HFONT font);
     HFONT Font(int pixels, bool bold, const wchar_t* face);
-    // The name a screen reader gives a control whose caption stands apart or is missing.
-    void Name(HWND control, const std::wstring& name);
+    // The name a screen reader gives a control whose caption stands apart or is missing, or one
+    // of its elements (Annotations::Set's child).
+    void Name(HWND control, const std::wstring& name, DWORD child = CHILDID_SELF);
     // What a screen reader says about a window after its name.
     void Describe(HWND window, const std::wstring& description);
     Glyph LoadGlyph(const char* name) const { return Glyph(name, scale_); }
+    // A new client size (unscaled pixels), for a dialog that knows its height once its controls
+    // have measured themselves.
+    void Resize(int width, int height);
     // The dialog's outer top-left in screen pixels.
     void MoveTo(ScreenPoint at);
     WindowRect OwnerFrame() const;
     SIZE OuterSize() const;
     // Scales a length from the layout's pixels to the screen's.
     int S(int length) const { return length * scale_; }
-    // The 320 x 200 texture, the block from (0, 200 - client height) on.
+    // The 320 x 200 texture, the block from (0, 200 - client height) on; a taller dialog has it
+    // again and again from the top.
     void PaintBackground(HDC dc, int width, int height) const;
     // A 1-pixel black outline (at the scale's thickness).
     void Outline(HDC dc, int x, int y, int width, int height) const;

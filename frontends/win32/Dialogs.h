@@ -12,6 +12,7 @@
 #include "scores/HighscoreView.h"
 #include "shell/Frontend.h"
 #include "shell/StatisticsView.h"
+#include "shell/WorldBoardPlace.h"
 
 namespace zp {
 
@@ -100,20 +101,64 @@ private:
     std::int32_t language_ = 0;
 };
 
+// A dialog around one text field (field_, made by Create), ended with OK or Cancel.
+class FieldDialog : public ModalDialog {
+protected:
+    // The text in the field at OK, none on Cancel or Escape.
+    std::optional<std::string> RunForText(HWND owner, int scale, int width, int height);
+    bool Command(int id, int code) override;
+
+    HWND field_ = nullptr;
+
+private:
+    std::wstring text_;
+};
+
 // The code dialog: a field for a board code, typed or pasted, with OK and Cancel, 300 x 96.
-class TCodeDlg : public ModalDialog {
+class TCodeDlg : public FieldDialog {
 public:
-    // The text in the field, none on Cancel or Escape.
     std::optional<std::string> Execute(HWND owner, int scale, std::int32_t language);
+
+private:
+    HWND Create() override;
+    void Paint(HDC dc) override;
+
+    std::int32_t language_ = 0;
+};
+
+// The world board's address: the two-line prompt, a field holding the stored address, OK and Cancel.
+class TWorldBoardDlg : public FieldDialog {
+public:
+    std::optional<std::string> Execute(HWND owner, int scale, const std::string& address, std::int32_t language);
+
+private:
+    HWND Create() override;
+    void Paint(HDC dc) override;
+
+    std::int32_t language_ = 0;
+    std::wstring address_;
+};
+
+// A daily result's place on the world board: the heading, the place, the day's best as a table
+// with the player's row marked (or why there is none), and OK.
+class TWorldBoardPlaceDlg : public ModalDialog {
+public:
+    void Execute(HWND owner, int scale, const WorldBoardPlaceView& view);
 
 private:
     HWND Create() override;
     bool Command(int id, int code) override;
     void Paint(HDC dc) override;
+    bool Other(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The table of the day's best at `y`; its height as it has measured it.
+    int AddTable(int y, HFONT font);
+    // The player's row drawn apart from the others, whatever the selection.
+    LRESULT DrawTableRow(NMLVCUSTOMDRAW& draw);
 
-    std::int32_t language_ = 0;
-    HWND field_ = nullptr;
-    std::wstring text_;
+    const WorldBoardPlaceView* view_ = nullptr;
+    int height_ = 0;
+    HWND table_ = nullptr;
+    HFONT yoursFont_ = nullptr;
 };
 
 // The statistics of a game and level: the heading, the rows, the chart with its caption, and OK.

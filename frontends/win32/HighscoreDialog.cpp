@@ -21,13 +21,6 @@ constexpr COLORREF kNameFieldColour = RGB(255, 128, 128);
 constexpr UINT_PTR kHintTimer = 1;
 constexpr UINT kHintMs = 6000;
 
-std::wstring WindowText(HWND window)
-{
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return text;
-}
-
 } // namespace
 
 HighscoreAnswer THighscoreDlg::Execute(HWND owner, int scale, const HighscoreView& view, std::int32_t language)

@@ -25,6 +25,7 @@ namespace {
 constexpr const wchar_t* kClassName = L"TMainForm";
 constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kStarted = WM_APP + 1; // the first frame is up: sound, notices, the first activation
+constexpr UINT kHeldAnswers = WM_APP + 2; // the last dialog has closed: the world board answers held meanwhile
 constexpr UINT kRulesTip = 100;
 constexpr UINT kDromTip = 101;
 // A sizing frame for the zoom: a dragged edge snaps to whole factors.
@@ -77,8 +78,10 @@ int MouseButtonOf(UINT message)
 
 MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
     : settings_(settings), form_(*this, settings, std::move(programDir)),
+      worldBoard_([this](const std::function<void()>& answered) { HearWorldBoardAnswer(answered); }),
       splashCloses_(GetTickCount64() + 3000) // the splash's timer counts from the program's start
 {
+    form_.SetWorldBoardTransport(&worldBoard_);
 }
 
 MainWindow::~MainWindow()
@@ -215,6 +218,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_EXITSIZEMOVE:
         KeepOnScreen();
+        return 0;
+    case kHeldAnswers:
+        for (const std::function<void()>& answered : std::exchange(heldAnswers_, {})) {
+            HearWorldBoardAnswer(answered);
+        }
         return 0;
     case kStarted:
         effects_.Load();
@@ -660,6 +668,34 @@ void MainWindow::ShowStatistics(const StatisticsView& view)
 {
     Modal([&] {
         statisticsDlg_.Execute(window_, scale_, view);
+        return 0;
+    });
+}
+
+void MainWindow::HearWorldBoardAnswer(const std::function<void()>& answered)
+{
+    // An answer that comes while the window closes goes unheard, like one still on its way.
+    if (closing_ || window_ == nullptr) {
+        return;
+    }
+    if (modal_ > 0) {
+        heldAnswers_.push_back(answered);
+        return;
+    }
+    Handle(answered);
+}
+
+void MainWindow::HearHeldAnswersLater() { PostMessageW(window_, kHeldAnswers, 0, 0); }
+
+std::optional<std::string> MainWindow::AskWorldBoardAddress(const std::string& address, std::int32_t language)
+{
+    return Modal([&] { return worldBoardDlg_.Execute(window_, scale_, address, language); });
+}
+
+void MainWindow::ShowWorldBoardPlace(const WorldBoardPlaceView& view)
+{
+    Modal([&] {
+        worldBoardPlaceDlg_.Execute(window_, scale_, view);
         return 0;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "frontends/win32/Sound.h"
 #include "frontends/win32/ToolBar.h"
 #include "frontends/win32/Tooltips.h"
+#include "frontends/win32/WinHttpTransport.h"
 #include "shell/Frontend.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/MainForm.h"
@@ -67,6 +69,8 @@ public:
     std::optional<std::string> AskBoardCode(std::int32_t language) override;
     bool CopyText(const std::string& text) override;
     void ShowStatistics(const StatisticsView& view) override;
+    std::optional<std::string> AskWorldBoardAddress(const std::string& address, std::int32_t language) override;
+    void ShowWorldBoardPlace(const WorldBoardPlaceView& view) override;
     const BoardStripBar& Strip() const { return *strip_; }
 
 private:
@@ -114,11 +118,20 @@ private:
         ++modal_;
         auto result = dialog();
         --modal_;
+        if (modal_ == 0 && !heldAnswers_.empty()) {
+            HearHeldAnswersLater();
+        }
         return result;
     }
+    // A world board answer: heard at once, or once no dialog is up, as a dialog opened over
+    // another would hand the main window back while the first is still open.
+    void HearWorldBoardAnswer(const std::function<void()>& answered);
+    void HearHeldAnswersLater();
 
     SettingsStore& settings_;
     MainForm form_;
+    // Goes before the form, dropping the requests it has not had an answer to.
+    WinHttpTransport worldBoard_;
     HWND window_ = nullptr;
     int displayScale_ = 1; // the whole factor nearest the display's DPI
     int zoom_ = 1;         // the player's
@@ -140,7 +153,10 @@ private:
     TAboutBox aboutBox_;
     TCodeDlg codeDlg_;
     TStatisticsDlg statisticsDlg_;
+    TWorldBoardDlg worldBoardDlg_;
+    TWorldBoardPlaceDlg worldBoardPlaceDlg_;
     std::vector<std::wstring> pendingNotices_; // told before the window was on screen
+    std::vector<std::function<void()>> heldAnswers_; // world board answers that came while a dialog was up
     ULONGLONG splashCloses_ = 0;
     ULONGLONG lastTick_ = 0;
     bool timerRunning_ = false;

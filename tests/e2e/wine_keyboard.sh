@@ -25,16 +25,7 @@ fresh_wine "$work"
 program=$(echo "$work"/ZinkyPlok-*/zinkyplok.exe)
 
 # The smallest boards, so that the sweeps end them quickly; English, no music.
-key='HKCU\Software\ZinkyGames\ZinkyPlok\V1\common'
-for setting in tongue=0 music=0 mode=1 gmode=1 gcmode=2 imode=4 smode=4; do
-  wine reg add "$key" /v "${setting%=*}" /d "${setting#*=}" /f >/dev/null 2>&1 || fail "cannot set $setting"
-done
-
-(cd "$(dirname "$program")" && exec wine zinkyplok.exe) >"$out/program.log" 2>&1 &
-app_pid=$!
-wait_for_program 120 "the main window" has_window 500x390
-main=$(windows_of_size 500x390 | head -n1)
-wait_until 30 "the splash to close by itself" no_window 200x150
+start_program_with "$program" "$out/program.log" tongue=0 music=0 mode=1 gmode=1 gcmode=2 imode=4 smode=4
 
 . "$(dirname "$0")/keyboard_games.sh"
 # A machine without a MIDI device is told so once, after the splash, in a notice that lets the
@@ -46,6 +37,6 @@ fi
 
 play_all_by_keys "$(dirname "$program")/b3.bmp"
 # The zoom is a setting of its own, in the registry at once.
-wine reg query "$key" /v zoom 2>/dev/null | tr -d '\r' | grep -q 'zoom *REG_SZ *2$' ||
-  fail "the zoom is not stored: $(wine reg query "$key" 2>&1)"
+wine reg query "$common_settings" /v zoom 2>/dev/null | tr -d '\r' | grep -q 'zoom *REG_SZ *2$' ||
+  fail "the zoom is not stored: $(wine reg query "$common_settings" 2>&1)"
 echo "Wine keyboard run passed; screenshots in $out"

@@ -1,6 +1,7 @@
 // The window as a screen reader and a keyboard player meet it: the tool buttons and the score
 // named through Active Accessibility in the player's language, Tab into the tool bar where the
-// arrows walk and Space presses, and the zoom with the edge that snaps to it.
+// arrows walk and Space presses, the zoom with the edge that snaps to it, and the dialogs as they
+// hold and give back what the player sees and types.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontends/win32/MainWindow.h"
@@ -234,8 +236,23 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
-// What the player does in the open high-score dialog, run from a timer inside its modal loop.
+// What the player does in the open dialog, run from a timer inside its modal loop.
 std::function<void(HWND dialog)> g_inDialog;
+
+// Opens a dialog with `open` and returns what it returned; g_inDialog runs once it shows.
+template <typename Open>
+auto WhileDialogShows(Open open)
+{
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        if (HWND dialog = ShownWindowOfClass(L"#32770")) {
+            KillTimer(nullptr, id);
+            g_inDialog(dialog);
+        }
+    });
+    auto result = open();
+    KillTimer(nullptr, timer);
+    return result;
+}
 
 TEST(Window, TheHighscoreDialogNamesItsTableAndItsFieldRefusesWhatTheTableCannotHold)
 {
@@ -293,17 +310,82 @@ TEST(Window, TheHighscoreDialogNamesItsTableAndItsFieldRefusesWhatTheTableCannot
         EXPECT_EQ(hint(), refused + L"\u0141 \u03A9");
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     };
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-        if (HWND dialog = ShownWindowOfClass(L"#32770")) {
-            KillTimer(nullptr, id);
-            g_inDialog(dialog);
-        }
-    });
-    HighscoreAnswer answer = w->ShowHighscoreDialog(view, 0);
-    KillTimer(nullptr, timer);
+    HighscoreAnswer answer = WhileDialogShows([&] { return w->ShowHighscoreDialog(view, 0); });
     EXPECT_TRUE(played);
     EXPECT_TRUE(answer.ok);
     EXPECT_EQ(answer.name, "Zo\u00EB");
+}
+
+TEST(Window, TheWorldBoardsAddressDialogHoldsTheStoredAddressAndGivesWhatWasTyped)
+{
+    Window w(0);
+    ASSERT_TRUE(w->Create());
+    for (int command : {IDOK, IDCANCEL}) {
+        std::wstring shown;
+        g_inDialog = [&](HWND dialog) {
+            HWND field = FindWindowExW(dialog, nullptr, L"EDIT", nullptr);
+            shown = TextOf(field);
+            SetWindowTextW(field, L"http://new.example:8080");
+            SendMessageW(dialog, WM_COMMAND, command, 0);
+        };
+        std::optional<std::string> typed =
+            WhileDialogShows([&] { return w->AskWorldBoardAddress("https://old.example", 0); });
+        EXPECT_EQ(shown, L"https://old.example");
+        EXPECT_EQ(typed, command == IDOK ? std::optional<std::string>("http://new.example:8080") : std::nullopt);
+    }
+}
+
+TEST(Window, ThePlaceWindowShowsTheDaysBestWithThePlayersRowOrWhyThereIsNone)
+{
+    Window w(0);
+    ASSERT_TRUE(w->Create());
+    WorldBoardPlaceView view;
+    view.title = "World board";
+    view.heading = "DROM daily 2026-12-14";
+    view.place = "You are 2nd of 3 today, better than 33 %.";
+    view.ok = "OK";
+    for (int rank = 1; rank <= 10; ++rank) {
+        view.rows.push_back({std::to_string(rank), "Player " + std::to_string(rank), "100", rank == 7});
+    }
+    WorldBoardPlaceView unread = view;
+    unread.rows.clear();
+    unread.noRows = "The day's best could not be read.";
+
+    for (const WorldBoardPlaceView* shown : {&view, &unread}) {
+        g_inDialog = [&](HWND dialog) {
+            EXPECT_EQ(TextOf(dialog), L"World board");
+            HWND table = FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr);
+            bool toldWhy = false;
+            for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                toldWhy = toldWhy || TextOf(child) == L"The day's best could not be read.";
+            }
+            if (!shown->noRows.empty()) {
+                EXPECT_EQ(table, nullptr);
+                EXPECT_TRUE(toldWhy);
+            } else if (table == nullptr) {
+                ADD_FAILURE() << "no table";
+            } else {
+                EXPECT_FALSE(toldWhy);
+                EXPECT_EQ(ListView_GetItemCount(table), 10);
+                EXPECT_EQ(ListView_GetNextItem(table, -1, LVNI_SELECTED), 6) << "the player's row is selected";
+                wchar_t name[32] = {};
+                ListView_GetItemText(table, 6, 1, name, 32);
+                EXPECT_STREQ(name, L"Player 7");
+                // Every row in sight, none behind a scroll bar.
+                RECT last{};
+                RECT client{};
+                ListView_GetItemRect(table, 9, &last, LVIR_BOUNDS);
+                GetClientRect(table, &client);
+                EXPECT_LE(last.bottom, client.bottom);
+                EXPECT_EQ(ListView_GetTopIndex(table), 0);
+            }
+            SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        };
+        WhileDialogShows([&] {
+            w->ShowWorldBoardPlace(*shown);
+            return 0;
+        });
+    }
 }
 
 TEST(SnappedFrame, TheDraggedEdgesMoveAndTheOppositeOnesStay)

@@ -3,8 +3,6 @@
 #if defined(_WIN32)
 #include <windows.h>
 #elif defined(__linux__)
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,12 +15,10 @@ void RunAtIdlePriority()
 #if defined(_WIN32)
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
 #elif defined(__linux__)
-    // SCHED_IDLE runs the thread only when nothing else wants the core; where it is refused,
-    // the thread's own nice value (Linux keeps one per thread) is the next best.
-    sched_param param{};
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) != 0) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-    }
+    // Nice 19 (Linux keeps a nice value per thread): anything else that wants the core gets it
+    // first, yet a machine kept busy by other programs still sees its par come. SCHED_IDLE would
+    // leave the thread nothing at all while both cores are taken.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
 }
 

@@ -468,7 +468,7 @@ void MainForm::TimerTimer()
     if (parAwaited_) {
         ShowParIfReady();
     }
-    SettleLatePars();
+    SettleLatePars(false);
     if (askedHint_) {
         PursueHint(false);
     }
@@ -646,7 +646,7 @@ std::optional<std::int32_t> MainForm::WaitPar()
         return std::nullopt;
     }
     std::int32_t par = line->par;
-    SettleLatePars();
+    SettleLatePars(false);
     ShowParIfReady();
     return par;
 }
@@ -834,7 +834,7 @@ void MainForm::FormClose()
     music_.Close();
     // A par still at work is not waited for: the rest of its budget may be seconds, and a line
     // short of it would make "at or above par" depend on the machine. It stays unknown.
-    SettleLatePars();
+    SettleLatePars(false);
     // A store found unreadable at start-up was told then, and is left alone.
     if (!SaveSettings() && !settings_.Problem()) {
         // Said once; the program ends all the same.
@@ -997,10 +997,10 @@ void MainForm::CountBoard(bool finished)
     }
 }
 
-void MainForm::SettleLatePars()
+void MainForm::SettleLatePars(bool wait)
 {
     std::erase_if(latePars_, [&](const LatePar& late) {
-        const std::optional<std::int32_t> par = par_->KeptPar(late.ticket);
+        const std::optional<std::int32_t> par = par_->KeptPar(late.ticket, wait);
         if (par) {
             RecordLatePar(settings_, late.level, late.score, late.hinted, *par, late.daily);
         }

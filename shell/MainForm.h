@@ -95,6 +95,9 @@ public:
     // The par of the current board, waiting for it if it is still being worked out; once the
     // board has ended it shows in the side panel.
     std::optional<std::int32_t> WaitPar();
+    // Waits for the par of every board that ended before its par was final, and stores them: a
+    // script's statistics are then the same on any machine.
+    void WaitLatePars() { SettleLatePars(true); }
     // Whether a hint was used on the current board of the current game.
     bool Hinted() const { return state_.GameMode < kGameCount && hinted_[state_.GameMode]; }
     // The code of the current board as it was dealt: dealing it again gives this board.
@@ -247,8 +250,9 @@ private:
     // The current board leaves the screen: counted as played once its first move was made, and
     // as finished (with its score, and as the day's result if it is a daily board) when it ended.
     void CountBoard(bool finished);
-    // Stores the par of each counted board whose par has become final since.
-    void SettleLatePars();
+    // Stores the par of each counted board whose par has become final since; `wait` waits for
+    // them all.
+    void SettleLatePars(bool wait);
     bool LateParsWaiting() const;
     // The par plate, when the current board has ended and its par is known.
     void ShowParIfReady();

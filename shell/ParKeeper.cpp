@@ -93,9 +93,15 @@ std::uint64_t ParKeeper::Keep(std::uint8_t mode)
     return current_[mode].ticket;
 }
 
-std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket)
+std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket, bool wait)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (wait) {
+        changed_.wait(lock, [&] {
+            const Solve* kept = Find(ticket);
+            return kept == nullptr || kept->final;
+        });
+    }
     for (Solve& current : current_) {
         if (current.ticket == ticket && current.final) {
             current.kept = false;

@@ -47,9 +47,9 @@ public:
     // The solve of the current board of `mode` goes on to its end even after the next deal of that
     // game (the board has ended, and its par is still wanted). The ticket its par is fetched with.
     std::uint64_t Keep(std::uint8_t mode);
-    // The final par of the kept solve `ticket` once it has ended, which then forgets it; never
-    // waits.
-    std::optional<std::int32_t> KeptPar(std::uint64_t ticket);
+    // The final par of the kept solve `ticket` once it has ended, which then forgets it; `wait`
+    // waits for that end.
+    std::optional<std::int32_t> KeptPar(std::uint64_t ticket, bool wait);
 
     // A search from `position` of game `mode`, for a hint; it replaces any search asked for
     // before, which nobody waits for any more.

@@ -32,9 +32,9 @@ public:
     // The solve of the current board of `mode` goes on to its end even after the next deal of
     // that game: the board has ended, and its par is still wanted. The ticket to fetch it with.
     virtual std::uint64_t Keep(std::uint8_t mode) = 0;
-    // The final par of the kept solve `ticket` once it has ended, which then forgets it; never
-    // waits.
-    virtual std::optional<std::int32_t> KeptPar(std::uint64_t ticket) = 0;
+    // The final par of the kept solve `ticket` once it has ended, which then forgets it; `wait`
+    // waits for that end.
+    virtual std::optional<std::int32_t> KeptPar(std::uint64_t ticket, bool wait) = 0;
     // A search from the board of `mode` as it stands now (`position` its fingerprint), for a hint;
     // it replaces any search asked for before.
     virtual void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) = 0;
@@ -53,7 +53,10 @@ public:
     const SolvedLine* Line(std::uint8_t mode) override { return keeper_.Line(mode); }
     std::shared_ptr<const SolvedLine> BestLine(std::uint8_t mode) const override { return keeper_.BestLine(mode); }
     std::uint64_t Keep(std::uint8_t mode) override { return keeper_.Keep(mode); }
-    std::optional<std::int32_t> KeptPar(std::uint64_t ticket) override { return keeper_.KeptPar(ticket); }
+    std::optional<std::int32_t> KeptPar(std::uint64_t ticket, bool wait) override
+    {
+        return keeper_.KeptPar(ticket, wait);
+    }
     void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) override
     {
         keeper_.AskFrom(mode, position, SolveCurrentBoard(games, state, mode, SolveWork::Hint));

@@ -149,18 +149,18 @@ TEST(ParKeeper, AKeptSolveRunsToItsEndAfterTheNextDealAndItsParIsFetchedOnce)
 
     Gate next;
     keeper.Deal(2, next.Job(700));
-    EXPECT_FALSE(keeper.KeptPar(ticket));
+    EXPECT_FALSE(keeper.KeptPar(ticket, false));
     EXPECT_EQ(keeper.BestLine(2), nullptr) << "the new board has no line yet";
     ended.Open();
     next.Open();
     EXPECT_EQ(keeper.Line(2)->par, 700);
     EXPECT_EQ(ended.Stops(), 0) << "the next deal did not stop it";
-    EXPECT_EQ(keeper.KeptPar(ticket), 500) << "the final par, not the line told on the way";
-    EXPECT_FALSE(keeper.KeptPar(ticket)) << "fetched once, then forgotten";
+    EXPECT_EQ(keeper.KeptPar(ticket, false), 500) << "the final par, not the line told on the way";
+    EXPECT_FALSE(keeper.KeptPar(ticket, false)) << "fetched once, then forgotten";
 
     // Kept while it is still the current board, fetched before any other deal.
     const std::uint64_t current = keeper.Keep(2);
-    EXPECT_EQ(keeper.KeptPar(current), 700);
+    EXPECT_EQ(keeper.KeptPar(current, false), 700);
 }
 
 } // namespace

@@ -21,9 +21,9 @@ public:
         return held ? nullptr : inner_.BestLine(mode);
     }
     std::uint64_t Keep(std::uint8_t mode) override { return inner_.Keep(mode); }
-    std::optional<std::int32_t> KeptPar(std::uint64_t ticket) override
+    std::optional<std::int32_t> KeptPar(std::uint64_t ticket, bool wait) override
     {
-        return held ? std::nullopt : inner_.KeptPar(ticket);
+        return held ? std::nullopt : inner_.KeptPar(ticket, wait);
     }
     void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) override
     {

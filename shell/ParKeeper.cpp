@@ -233,7 +233,9 @@ void ParKeeper::RunQuestion(std::unique_lock<std::mutex>& lock)
 
 void ParKeeper::Work()
 {
-    RunAtIdlePriority();
+    if (priority_ == WorkerPriority::Idle) {
+        RunAtIdlePriority();
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return quit_ || (question_ && question_->job) || NextSolve() != nullptr; });

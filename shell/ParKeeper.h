@@ -25,9 +25,13 @@ using LineTold = std::function<void(const SolvedLine&)>;
 // its better lines on the way when `told` is set.
 using SolveJob = std::function<SolvedLine(const std::atomic<bool>* stop, const LineTold& told)>;
 
+// How the worker thread stands beside the rest of the machine: a window's worker gives way to
+// everything else; a script's driver, which waits for every par it asks for, runs it as any thread.
+enum class WorkerPriority : std::uint8_t { Idle, Normal };
+
 class ParKeeper {
 public:
-    ParKeeper() = default;
+    explicit ParKeeper(WorkerPriority priority = WorkerPriority::Idle) : priority_(priority) {}
     ParKeeper(const ParKeeper&) = delete;
     ParKeeper& operator=(const ParKeeper&) = delete;
     ~ParKeeper();
@@ -97,6 +101,7 @@ private:
     std::uint64_t running_ = 0;
     std::atomic<bool> stopRunning_{false};
     bool quit_ = false;
+    const WorkerPriority priority_;
     std::thread worker_;
 };
 

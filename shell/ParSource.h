@@ -45,6 +45,8 @@ public:
 
 class ThreadParSource : public ParSource {
 public:
+    explicit ThreadParSource(WorkerPriority priority = WorkerPriority::Idle) : keeper_(priority) {}
+
     void Deal(const GameSet& games, const ShellState& state, std::uint8_t mode) override
     {
         keeper_.Deal(mode, SolveCurrentBoard(games, state, mode, SolveWork::Par));

@@ -338,7 +338,6 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
         form_.ZinkyBtnClick();
     } else if (command == "close" && words.size() == 1) {
         if (form_.FormCloseQuery()) {
-            form_.WaitLatePars(); // a script's statistics do not depend on the machine's speed
             form_.FormClose();
             ended_ = true;
         }
@@ -375,7 +374,7 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
             form_.PlayDailyOf(*ParseDay(words[1]));
         }
     } else if (command == "stats" && words.size() == 1) {
-        form_.WaitLatePars();
+        form_.WaitLatePars(); // read as they are once every ended board's par has come
         out += StatisticsJson(form_.StoredStatistics(), form_.Today()) + '\n';
     } else if (command == "result" && words.size() == 1) {
         out += JsonWriter().BeginObject().Key("result").Value(form_.ResultLine()).EndObject().Text() + '\n';

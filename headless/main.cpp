@@ -69,8 +69,5 @@ int main(int argc, char** argv)
             return 3;
         }
     }
-    // A script's statistics never depend on the machine's speed: the pars still at work for its
-    // ended boards are waited for and stored.
-    session.Form().WaitLatePars();
     return 0;
 }

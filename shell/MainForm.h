@@ -95,8 +95,8 @@ public:
     // The par of the current board, waiting for it if it is still being worked out; once the
     // board has ended it shows in the side panel.
     std::optional<std::int32_t> WaitPar();
-    // Waits for the par of every board that ended before its par was final, and stores them: a
-    // script's statistics are then the same on any machine.
+    // Waits for the par of every board that ended before its par was final, and stores them: the
+    // statistics a script reads are then the same on any machine.
     void WaitLatePars() { SettleLatePars(true); }
     // Whether a hint was used on the current board of the current game.
     bool Hinted() const { return state_.GameMode < kGameCount && hinted_[state_.GameMode]; }

@@ -3,9 +3,11 @@
 # The headless drivers of both builds play the soak's scripts for seeds 1 to SCRIPTS (EVENTS lines
 # each, made by the x86 build's soak with every invariant checked), with a dump after every line
 # from the start on, each on a settings file of its own. Their output and their settings files
-# (the scrambled high-score rows among them, the statistics with every par) must be the same byte
-# for byte. First the par of a board of every game at its largest level, worked out to the end of
-# its whole budget by both.
+# (the scrambled high-score rows among them) must be the same byte for byte, but for the statistics'
+# boards at or above par: a script ends its boards far faster than a player, and whether the par of
+# each had come before the script's end depends on how fast the solving thread is (waiting for them
+# all would cost a whole par for every board the script ends). First the par of a board of every
+# game at its largest level, worked out to the end of its whole budget by both.
 set -euo pipefail
 x86=$1
 arm64=$2
@@ -56,8 +58,14 @@ play() {
   "$x86/bin/zinkyplok-headless" --settings "$dir/x86.ini" <"$dir/script" >"$dir/x86.out"
   qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm64/bin/zinkyplok-headless" --settings "$dir/arm64.ini" \
     <"$dir/script" >"$dir/arm64.out"
+  local build
+  for build in x86 arm64; do
+    if [ -e "$dir/$build.ini" ]; then
+      grep -v '\.atpar=' "$dir/$build.ini" >"$dir/$build.rows" || true
+    fi
+  done
   local failed=0
-  for kind in out ini; do
+  for kind in out rows; do
     if [ -e "$dir/x86.$kind" ] || [ -e "$dir/arm64.$kind" ] && ! cmp -s "$dir/x86.$kind" "$dir/arm64.$kind"; then
       echo "seed $seed: the $kind files differ; first difference:"
       diff "$dir/x86.$kind" "$dir/arm64.$kind" | head -4 | cut -c1-400

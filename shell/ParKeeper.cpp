@@ -96,6 +96,9 @@ std::uint64_t ParKeeper::Keep(std::uint8_t mode)
 std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket, bool wait)
 {
     std::unique_lock lock(mutex_);
+    if (ticket == 0) {
+        return std::nullopt; // no board was dealt
+    }
     if (wait) {
         changed_.wait(lock, [&] {
             const Solve* kept = Find(ticket);

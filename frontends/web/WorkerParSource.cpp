@@ -65,6 +65,9 @@ std::uint64_t WorkerParSource::Keep(std::uint8_t mode)
 
 std::optional<std::int32_t> WorkerParSource::KeptPar(std::uint64_t ticket, bool wait)
 {
+    if (ticket == 0) {
+        return std::nullopt; // no board was dealt
+    }
     if (Solve* kept = Find(int(ticket)); wait && kept != nullptr) {
         WaitFor(*kept);
     }

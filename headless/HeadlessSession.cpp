@@ -89,7 +89,8 @@ std::optional<bool> OnOff(std::string_view word, std::string_view on, std::strin
 
 HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars)
     : store_(settings != nullptr ? *settings : memoryStore_),
-      form_(frontend_, store_, std::move(programDir), std::move(pars))
+      form_(frontend_, store_, std::move(programDir),
+            pars ? std::move(pars) : std::make_unique<ThreadParSource>(WorkerPriority::Normal))
 {
 }
 
@@ -384,6 +385,7 @@ std::optional<std::string> HeadlessSession::Run(std::string_view line, std::stri
             form_.PlayDailyOf(*ParseDay(words[1]));
         }
     } else if (command == "stats" && words.size() == 1) {
+        form_.WaitLatePars(); // read as they are once every ended board's par has come
         out += StatisticsJson(form_.StoredStatistics(), form_.Today()) + '\n';
     } else if (command == "result" && words.size() == 1) {
         out += JsonWriter().BeginObject().Key("result").Value(form_.ResultLine()).EndObject().Text() + '\n';

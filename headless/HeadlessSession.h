@@ -17,7 +17,8 @@ namespace zp {
 class HeadlessSession {
 public:
     // programDir ends in a path separator; settings may be null for an empty store in memory;
-    // pars null for the program's own par thread.
+    // pars null for the program's own par thread (at the priority of any thread: a script waits
+    // for its pars, and a busy machine would hold an idle one back for long).
     HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars = nullptr);
 
     // Runs one line. Returns an error text for a bad command; output of a dump goes to out.

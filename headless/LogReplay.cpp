@@ -21,6 +21,9 @@ public:
     void Deal(const GameSet&, const ShellState&, std::uint8_t) override {}
     bool Ready(std::uint8_t) const override { return false; }
     const SolvedLine* Line(std::uint8_t) override { return nullptr; }
+    std::shared_ptr<const SolvedLine> BestLine(std::uint8_t) const override { return nullptr; }
+    std::uint64_t Keep(std::uint8_t) override { return 0; }
+    std::optional<std::int32_t> KeptPar(std::uint64_t, bool) override { return std::nullopt; }
     void AskFrom(const GameSet&, const ShellState&, std::uint8_t, std::uint64_t) override {}
     std::optional<SolvedLine> Answer(std::uint8_t, std::uint64_t, bool) override { return std::nullopt; }
 };

@@ -11,38 +11,51 @@
 namespace zp {
 namespace {
 
-template <typename Rules, typename Solve>
-SolveJob Job(typename Rules::Position position, Difficulty difficulty, Solve solve)
+template <typename Rules>
+SearchBudget BudgetOf(SolveWork work, const std::atomic<bool>* stop, const LineTold& told)
 {
-    return [position, difficulty, solve](const std::atomic<bool>* stop) {
-        SearchBudget budget{Rules::kParExpansions, stop};
-        return solve(position, difficulty, budget);
+    if (work == SolveWork::Hint) {
+        return SearchBudget{Rules::kQuickExpansions, stop, nullptr, Rules::kQuickExpansions};
+    }
+    return SearchBudget{Rules::kParExpansions, stop, told, Rules::kQuickExpansions};
+}
+
+template <typename Rules, typename Solve>
+SolveJob Job(typename Rules::Position position, Difficulty difficulty, SolveWork work, Solve solve)
+{
+    return [position, difficulty, work, solve](const std::atomic<bool>* stop, const LineTold& told) {
+        return solve(position, difficulty, BudgetOf<Rules>(work, stop, told));
     };
 }
 
-// A request: the mode, the difficulty and the position, each as its bytes.
+// A request: the mode, the work, the difficulty and the position, each as its bytes.
+constexpr std::size_t kRequestHead = 2;
+
 template <typename Rules>
-std::vector<unsigned char> Request(std::uint8_t mode, const Difficulty& difficulty, const typename Rules::Position& position)
+std::vector<unsigned char> Request(std::uint8_t mode, SolveWork work, const Difficulty& difficulty,
+                                   const typename Rules::Position& position)
 {
     static_assert(std::is_trivially_copyable_v<typename Rules::Position>);
-    std::vector<unsigned char> bytes(1 + sizeof(Difficulty) + sizeof(position));
+    std::vector<unsigned char> bytes(kRequestHead + sizeof(Difficulty) + sizeof(position));
     bytes[0] = mode;
-    std::memcpy(bytes.data() + 1, &difficulty, sizeof(Difficulty));
-    std::memcpy(bytes.data() + 1 + sizeof(Difficulty), &position, sizeof(position));
+    bytes[1] = static_cast<unsigned char>(work);
+    std::memcpy(bytes.data() + kRequestHead, &difficulty, sizeof(Difficulty));
+    std::memcpy(bytes.data() + kRequestHead + sizeof(Difficulty), &position, sizeof(position));
     return bytes;
 }
 
 template <typename Rules, typename Solve>
-std::optional<SolvedLine> Answer(std::span<const unsigned char> request, Solve solve)
+std::optional<SolvedLine> Answer(std::span<const unsigned char> request, const LineTold& told, Solve solve)
 {
     typename Rules::Position position;
     Difficulty difficulty;
-    if (request.size() != 1 + sizeof(Difficulty) + sizeof(position)) {
+    if (request.size() != kRequestHead + sizeof(Difficulty) + sizeof(position) ||
+        request[1] > static_cast<unsigned char>(SolveWork::Hint)) {
         return std::nullopt;
     }
-    std::memcpy(&difficulty, request.data() + 1, sizeof(Difficulty));
-    std::memcpy(&position, request.data() + 1 + sizeof(Difficulty), sizeof(position));
-    return solve(position, difficulty, SearchBudget{Rules::kParExpansions, nullptr});
+    std::memcpy(&difficulty, request.data() + kRequestHead, sizeof(Difficulty));
+    std::memcpy(&position, request.data() + kRequestHead + sizeof(Difficulty), sizeof(position));
+    return solve(position, difficulty, BudgetOf<Rules>(SolveWork(request[1]), nullptr, told));
 }
 
 // Reads the numbers of an encoded line in turn; `failed` once one was missing.
@@ -75,17 +88,17 @@ enum MoveParts : std::int32_t { HasPress = 1, HasThen = 2, HasKey = 4 };
 
 } // namespace
 
-SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode)
+SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode, SolveWork work)
 {
     switch (mode) {
     case ModeKavul:
-        return Job<KavulRules>(KavulRules::Of(games.kavul, state), state.difficulty, SolveKavul);
+        return Job<KavulRules>(KavulRules::Of(games.kavul, state), state.difficulty, work, SolveKavul);
     case ModeDrom:
-        return Job<DromRules>(DromRules::Of(games.drom, state), state.difficulty, SolveDrom);
+        return Job<DromRules>(DromRules::Of(games.drom, state), state.difficulty, work, SolveDrom);
     case ModeQuarn:
-        return Job<QuarnRules>(QuarnRules::Of(games.quarn, state), state.difficulty, SolveQuarn);
+        return Job<QuarnRules>(QuarnRules::Of(games.quarn, state), state.difficulty, work, SolveQuarn);
     default:
-        return Job<LopraRules>(LopraRules::Of(games.lopra, state), state.difficulty, SolveLopra);
+        return Job<LopraRules>(LopraRules::Of(games.lopra, state), state.difficulty, work, SolveLopra);
     }
 }
 
@@ -103,45 +116,46 @@ std::uint64_t CurrentFingerprint(const GameSet& games, const ShellState& state, 
     }
 }
 
-std::vector<unsigned char> SolveRequestOf(const GameSet& games, const ShellState& state, std::uint8_t mode)
+std::vector<unsigned char> SolveRequestOf(const GameSet& games, const ShellState& state, std::uint8_t mode,
+                                          SolveWork work)
 {
     switch (mode) {
     case ModeKavul:
-        return Request<KavulRules>(mode, state.difficulty, KavulRules::Of(games.kavul, state));
+        return Request<KavulRules>(mode, work, state.difficulty, KavulRules::Of(games.kavul, state));
     case ModeDrom:
-        return Request<DromRules>(mode, state.difficulty, DromRules::Of(games.drom, state));
+        return Request<DromRules>(mode, work, state.difficulty, DromRules::Of(games.drom, state));
     case ModeQuarn:
-        return Request<QuarnRules>(mode, state.difficulty, QuarnRules::Of(games.quarn, state));
+        return Request<QuarnRules>(mode, work, state.difficulty, QuarnRules::Of(games.quarn, state));
     default:
-        return Request<LopraRules>(ModeLopra, state.difficulty, LopraRules::Of(games.lopra, state));
+        return Request<LopraRules>(ModeLopra, work, state.difficulty, LopraRules::Of(games.lopra, state));
     }
 }
 
-std::optional<SolvedLine> SolveRequested(std::span<const unsigned char> request)
+std::optional<SolvedLine> SolveRequested(std::span<const unsigned char> request, const LineTold& told)
 {
-    if (request.empty()) {
+    if (request.size() < kRequestHead) {
         return std::nullopt;
     }
     switch (request[0]) {
     case ModeKavul:
-        return Answer<KavulRules>(request, SolveKavul);
+        return Answer<KavulRules>(request, told, SolveKavul);
     case ModeDrom:
-        return Answer<DromRules>(request, SolveDrom);
+        return Answer<DromRules>(request, told, SolveDrom);
     case ModeQuarn:
-        return Answer<QuarnRules>(request, SolveQuarn);
+        return Answer<QuarnRules>(request, told, SolveQuarn);
     case ModeLopra:
-        return Answer<LopraRules>(request, SolveLopra);
+        return Answer<LopraRules>(request, told, SolveLopra);
     default:
         return std::nullopt;
     }
 }
 
-// par, expanded (low, high), the moves (parts, press, then, key, marks), the fingerprints (low, high)
+// par, expanded (low, high), optimal, the moves (parts, press, then, key, marks), the fingerprints (low, high)
 std::vector<std::int32_t> EncodeLine(const SolvedLine& line)
 {
     std::vector<std::int32_t> out{line.par, std::int32_t(std::uint32_t(line.expanded)),
                                   std::int32_t(std::uint32_t(std::uint64_t(line.expanded) >> 32)),
-                                  std::int32_t(line.moves.size())};
+                                  line.optimal ? 1 : 0, std::int32_t(line.moves.size())};
     for (const HintMove& move : line.moves) {
         out.push_back((move.press ? HasPress : 0) | (move.then ? HasThen : 0) | (move.key ? HasKey : 0));
         PlayAreaPoint press = move.press.value_or(PlayAreaPoint{});
@@ -166,6 +180,7 @@ std::optional<SolvedLine> DecodeLine(std::span<const std::int32_t> numbers)
     line.par = in.Next();
     std::uint64_t low = std::uint32_t(in.Next());
     line.expanded = std::int64_t(low | std::uint64_t(std::uint32_t(in.Next())) << 32);
+    line.optimal = in.Next() != 0;
     line.moves.resize(in.Count(7));
     for (HintMove& move : line.moves) {
         std::int32_t parts = in.Next();

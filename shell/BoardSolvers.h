@@ -23,16 +23,23 @@ struct GameSet {
     const Lopra& lopra;
 };
 
+// What a solve is for: a board's par gets the game's whole budget and tells its better lines on
+// the way; a hint's search from off the par line gets the work of a first answer, so that the hint
+// comes at once.
+enum class SolveWork : std::uint8_t { Par, Hint };
+
 // The position is copied now; the job may run later and anywhere.
-SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode);
+SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode, SolveWork work);
 std::uint64_t CurrentFingerprint(const GameSet& games, const ShellState& state, std::uint8_t mode);
 
-// The same solve as plain bytes (the game, its difficulty and the position), for a solver in
-// another module: the browser works out its pars in a worker, which shares no memory with the page.
-std::vector<unsigned char> SolveRequestOf(const GameSet& games, const ShellState& state, std::uint8_t mode);
+// The same solve as plain bytes (the game, the work, its difficulty and the position), for a solver
+// in another module: the browser works out its pars in a worker, which shares no memory with the
+// page.
+std::vector<unsigned char> SolveRequestOf(const GameSet& games, const ShellState& state, std::uint8_t mode,
+                                          SolveWork work);
 // The line of a request, worked out to the end: the same as the job of SolveCurrentBoard gives
-// when nothing stops it. Nothing for bytes that are no request.
-std::optional<SolvedLine> SolveRequested(std::span<const unsigned char> request);
+// (and tells) when nothing stops it. Nothing for bytes that are no request.
+std::optional<SolvedLine> SolveRequested(std::span<const unsigned char> request, const LineTold& told = nullptr);
 
 // A line as 32-bit numbers and back, to cross from the worker to the page; nothing for numbers
 // that are no line.

@@ -474,9 +474,7 @@ void MainForm::TimerTimer()
     if (parAwaited_) {
         ShowParIfReady();
     }
-    for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
-        SettleLatePar(mode, false);
-    }
+    SettleLatePars(false);
     if (askedHint_) {
         PursueHint(false);
     }
@@ -531,7 +529,6 @@ void MainForm::FormKeyDown(std::uint16_t key)
 void MainForm::BoardDealt()
 {
     std::uint8_t mode = state_.GameMode;
-    SettleLatePar(mode, true);
     daily_[mode].reset();
     par_->Deal(Games(), state_, mode);
     hinted_[mode] = false;
@@ -587,10 +584,13 @@ std::optional<HintMove> MainForm::PursueHint(bool wait)
         return std::nullopt;
     }
     if (!asked.searching) {
-        if (!wait && !par_->Ready(mode)) {
+        // A script waits for the final line, so that it plays the same on any machine; the window
+        // follows the best line known now, and waits at the ticks for the first.
+        std::shared_ptr<const SolvedLine> best = wait ? nullptr : par_->BestLine(mode);
+        const SolvedLine* line = wait ? par_->Line(mode) : best.get();
+        if (line == nullptr) {
             return std::nullopt;
         }
-        const SolvedLine* line = par_->Line(mode);
         const std::vector<std::uint64_t>& boards = line->fingerprints;
         std::size_t& cursor = hintCursor_[mode];
         std::size_t at = cursor < boards.size() && boards[cursor] == asked.position
@@ -652,7 +652,7 @@ std::optional<std::int32_t> MainForm::WaitPar()
         return std::nullopt;
     }
     std::int32_t par = line->par;
-    SettleLatePar(state_.GameMode, false);
+    SettleLatePars(false);
     ShowParIfReady();
     return par;
 }
@@ -838,9 +838,9 @@ void MainForm::FormClose()
     closed_ = true;
     frontend_.CloseHelp();
     music_.Close();
-    for (std::uint8_t mode = 0; mode < kGameCount; ++mode) {
-        SettleLatePar(mode, false);
-    }
+    // A par still at work is not waited for: the rest of its budget may be seconds, and a line
+    // short of it would make "at or above par" depend on the machine. It stays unknown.
+    SettleLatePars(false);
     // A store found unreadable at start-up was told then, and is left alone.
     if (!SaveSettings() && !settings_.Problem()) {
         // Said once; the program ends all the same.
@@ -1007,28 +1007,22 @@ void MainForm::CountBoard(bool finished)
     // A par still being worked out is set once it comes, where it changes anything.
     const std::optional<CalendarDay> countedDay = recorded.dailyCounted ? outcome.daily : std::nullopt;
     if (finished && recorded.stored && !parKnown && (!outcome.hinted || countedDay)) {
-        lateParFor_[mode] = LatePar{outcome.level, outcome.score, outcome.hinted, countedDay};
+        latePars_.push_back(LatePar{par_->Keep(mode), outcome.level, outcome.score, outcome.hinted, countedDay});
     }
 }
 
-void MainForm::SettleLatePar(std::uint8_t mode, bool drop)
+void MainForm::SettleLatePars(bool wait)
 {
-    if (!lateParFor_[mode]) {
-        return;
-    }
-    if (par_->Ready(mode)) {
-        const LatePar& late = *lateParFor_[mode];
-        RecordLatePar(settings_, late.level, late.score, late.hinted, par_->Line(mode)->par, late.daily);
-    } else if (!drop) {
-        return;
-    }
-    lateParFor_[mode].reset();
+    std::erase_if(latePars_, [&](const LatePar& late) {
+        const std::optional<std::int32_t> par = par_->KeptPar(late.ticket, wait);
+        if (par) {
+            RecordLatePar(settings_, late.level, late.score, late.hinted, *par, late.daily);
+        }
+        return par.has_value();
+    });
 }
 
-bool MainForm::LateParsWaiting() const
-{
-    return std::any_of(lateParFor_.begin(), lateParFor_.end(), [](const auto& late) { return late.has_value(); });
-}
+bool MainForm::LateParsWaiting() const { return !latePars_.empty(); }
 
 StatisticsView MainForm::Statistics()
 {

@@ -96,6 +96,9 @@ public:
     // The par of the current board, waiting for it if it is still being worked out; once the
     // board has ended it shows in the side panel.
     std::optional<std::int32_t> WaitPar();
+    // Waits for the par of every board that ended before its par was final, and stores them: the
+    // statistics a script reads are then the same on any machine.
+    void WaitLatePars() { SettleLatePars(true); }
     // Whether a hint was used on the current board of the current game.
     bool Hinted() const { return state_.GameMode < kGameCount && hinted_[state_.GameMode]; }
     // The code of the current board as it was dealt: dealing it again gives this board.
@@ -261,9 +264,9 @@ private:
     // The current board leaves the screen: counted as played once its first move was made, and
     // as finished (with its score, and as the day's result if it is a daily board) when it ended.
     void CountBoard(bool finished);
-    // Stores the par of game `mode`'s counted board once it is known; with `drop`, forgets it
-    // when it is not known yet (the board is being dealt anew).
-    void SettleLatePar(std::uint8_t mode, bool drop);
+    // Stores the par of each counted board whose par has become final since; `wait` waits for
+    // them all.
+    void SettleLatePars(bool wait);
     bool LateParsWaiting() const;
     // The par plate, when the current board has ended and its par is known.
     void ShowParIfReady();
@@ -320,14 +323,16 @@ private:
         bool replay = false;
     };
     std::array<std::optional<DailyOnScreen>, kGameCount> daily_{};
-    // A board counted as finished before its par was known: what the par still has to be set for.
+    // A board counted as finished before its par was final: what the par still has to be set for.
+    // Its solve is kept (`ticket`) when the next board of its game comes before the par.
     struct LatePar {
+        std::uint64_t ticket = 0;
         std::string level;
         std::int32_t score = 0;
         bool hinted = false;
         std::optional<CalendarDay> daily; // the day it counted for
     };
-    std::array<std::optional<LatePar>, kGameCount> lateParFor_{};
+    std::vector<LatePar> latePars_;
     std::vector<PixelRect> flash_;
     int flashTicks_ = 0;
     bool flashInverted_ = false;

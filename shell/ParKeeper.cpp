@@ -1,7 +1,10 @@
 // One worker thread answers the waiting question first (a player is waiting for that hint), then
-// takes the newest waiting solve of any game; a newer deal of the same game, or a newer question,
-// stops the job under way, whose answer nobody wants any more.
+// the solves of ended boards left since (their par is still to be recorded), then the current
+// board of each game; a newer deal of the same game, or a newer question, stops the job under way,
+// whose answer nobody wants any more. The thread runs only where a core would idle otherwise.
 #include "shell/ParKeeper.h"
+
+#include "shell/IdlePriority.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -36,20 +39,25 @@ ParKeeper::~ParKeeper()
     }
 }
 
+void ParKeeper::StartWorker()
+{
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { Work(); });
+    }
+}
+
 void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 {
     {
         std::lock_guard lock(mutex_);
-        Slot& slot = slots_[mode];
-        ++slot.deal;
-        slot.job = std::move(job);
-        slot.line.reset();
-        if (runningMode_ == mode) {
-            stopRunning_ = true;
+        Solve& current = current_[mode];
+        if (current.kept) {
+            kept_.push_back(std::move(current));
+        } else if (current.ticket != 0 && running_ == current.ticket) {
+            stopRunning_ = true; // the board was left: nothing more of its solve is wanted
         }
-        if (!worker_.joinable()) {
-            worker_ = std::thread([this] { Work(); });
-        }
+        current = Solve{++lastTicket_, std::move(job), nullptr, false, false};
+        StartWorker();
     }
     changed_.notify_all();
 }
@@ -57,18 +65,60 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 bool ParKeeper::Ready(std::uint8_t mode) const
 {
     std::lock_guard lock(mutex_);
-    return slots_[mode].line.has_value();
+    return current_[mode].final;
 }
 
 const SolvedLine* ParKeeper::Line(std::uint8_t mode)
 {
     std::unique_lock lock(mutex_);
-    Slot& slot = slots_[mode];
-    if (slot.deal == 0) {
+    const Solve& current = current_[mode];
+    if (current.ticket == 0) {
         return nullptr;
     }
-    changed_.wait(lock, [&] { return slot.line.has_value(); });
-    return &*slot.line;
+    changed_.wait(lock, [&] { return current.final; });
+    // Final: the worker leaves it alone until the next deal.
+    return current.best.get();
+}
+
+std::shared_ptr<const SolvedLine> ParKeeper::BestLine(std::uint8_t mode) const
+{
+    std::lock_guard lock(mutex_);
+    return current_[mode].best;
+}
+
+std::uint64_t ParKeeper::Keep(std::uint8_t mode)
+{
+    std::lock_guard lock(mutex_);
+    current_[mode].kept = true;
+    return current_[mode].ticket;
+}
+
+std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket, bool wait)
+{
+    std::unique_lock lock(mutex_);
+    if (ticket == 0) {
+        return std::nullopt; // no board was dealt
+    }
+    if (wait) {
+        changed_.wait(lock, [&] {
+            const Solve* kept = Find(ticket);
+            return kept == nullptr || kept->final;
+        });
+    }
+    for (Solve& current : current_) {
+        if (current.ticket == ticket && current.final) {
+            current.kept = false;
+            return current.best->par;
+        }
+    }
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->ticket == ticket && it->final) {
+            const std::int32_t par = it->best->par;
+            kept_.erase(it);
+            return par;
+        }
+    }
+    return std::nullopt;
 }
 
 void ParKeeper::AskFrom(std::uint8_t mode, std::uint64_t position, SolveJob job)
@@ -79,12 +129,10 @@ void ParKeeper::AskFrom(std::uint8_t mode, std::uint64_t position, SolveJob job)
             stopRunning_ = true; // the earlier question is being answered
         }
         question_ = Question{mode, position, std::move(job), std::nullopt};
-        if (runningMode_ >= 0) {
-            stopRunning_ = true; // a par of another game: the worker comes back to it afterwards
+        if (running_ != 0) {
+            stopRunning_ = true; // a par: the worker comes back to it afterwards
         }
-        if (!worker_.joinable()) {
-            worker_ = std::thread([this] { Work(); });
-        }
+        StartWorker();
     }
     changed_.notify_all();
 }
@@ -102,65 +150,105 @@ std::optional<SolvedLine> ParKeeper::Answer(std::uint8_t mode, std::uint64_t pos
     return question_->answer;
 }
 
-bool ParKeeper::RunUnlocked(std::unique_lock<std::mutex>& lock, const SolveJob& job, SolvedLine& result)
+ParKeeper::Solve* ParKeeper::Find(std::uint64_t ticket)
+{
+    for (Solve& current : current_) {
+        if (current.ticket == ticket) {
+            return &current;
+        }
+    }
+    for (Solve& kept : kept_) {
+        if (kept.ticket == ticket) {
+            return &kept;
+        }
+    }
+    return nullptr;
+}
+
+ParKeeper::Solve* ParKeeper::NextSolve()
+{
+    for (Solve& kept : kept_) {
+        if (kept.job) {
+            return &kept;
+        }
+    }
+    for (Solve& current : current_) {
+        if (current.job) {
+            return &current;
+        }
+    }
+    return nullptr;
+}
+
+bool ParKeeper::RunUnlocked(std::unique_lock<std::mutex>& lock, const SolveJob& job, const LineTold& told,
+                            SolvedLine& result)
 {
     stopRunning_ = false;
     lock.unlock();
-    result = job(&stopRunning_);
+    result = job(&stopRunning_, told);
     GiveBackFreedMemory();
     lock.lock();
     return !stopRunning_ && !quit_;
 }
 
+void ParKeeper::RunSolve(std::unique_lock<std::mutex>& lock, Solve& solve)
+{
+    const std::uint64_t ticket = solve.ticket;
+    SolveJob job = std::move(solve.job);
+    solve.job = nullptr;
+    running_ = ticket;
+    // A solve begun again after a question tells its lines once more: only better ones count.
+    LineTold told = [this, ticket](const SolvedLine& line) {
+        std::lock_guard inner(mutex_);
+        Solve* told = Find(ticket);
+        if (told != nullptr && (!told->best || line.par > told->best->par)) {
+            told->best = std::make_shared<const SolvedLine>(line);
+            changed_.notify_all();
+        }
+    };
+    SolvedLine line;
+    const bool finished = RunUnlocked(lock, job, told, line);
+    running_ = 0;
+    // Pointers into kept_ may have moved meanwhile; a solve that is gone was left.
+    if (Solve* after = Find(ticket)) {
+        if (finished) {
+            after->best = std::make_shared<const SolvedLine>(std::move(line));
+            after->final = true;
+        } else if (!quit_) {
+            after->job = std::move(job); // stopped for a question: solved again afterwards
+        }
+    }
+    changed_.notify_all();
+}
+
+void ParKeeper::RunQuestion(std::unique_lock<std::mutex>& lock)
+{
+    SolveJob job = std::move(question_->job);
+    question_->job = nullptr;
+    const std::uint64_t position = question_->position;
+    SolvedLine answer;
+    const bool finished = RunUnlocked(lock, job, nullptr, answer);
+    if (finished && question_ && question_->position == position && !question_->job) {
+        question_->answer = std::move(answer);
+    }
+    changed_.notify_all();
+}
+
 void ParKeeper::Work()
 {
+    if (priority_ == WorkerPriority::Idle) {
+        RunAtIdlePriority();
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] {
-            if (quit_ || (question_ && question_->job)) {
-                return true;
-            }
-            for (const Slot& s : slots_) {
-                if (s.job) {
-                    return true;
-                }
-            }
-            return false;
-        });
+        changed_.wait(lock, [&] { return quit_ || (question_ && question_->job) || NextSolve() != nullptr; });
         if (quit_) {
             return;
         }
         if (question_ && question_->job) {
-            SolveJob job = std::move(question_->job);
-            question_->job = nullptr;
-            const std::uint64_t position = question_->position;
-            SolvedLine answer;
-            bool finished = RunUnlocked(lock, job, answer);
-            if (finished && question_ && question_->position == position && !question_->job) {
-                question_->answer = std::move(answer);
-            }
-            changed_.notify_all();
-            continue;
-        }
-        for (int mode = 0; mode < kGameCount; ++mode) {
-            Slot& slot = slots_[std::size_t(mode)];
-            if (!slot.job) {
-                continue;
-            }
-            SolveJob job = std::move(slot.job);
-            slot.job = nullptr;
-            runningMode_ = mode;
-            const std::uint64_t deal = slot.deal;
-            SolvedLine line;
-            bool finished = RunUnlocked(lock, job, line);
-            runningMode_ = -1;
-            if (finished && slot.deal == deal) {
-                slot.line = std::move(line);
-            } else if (!slot.job && slot.deal == deal) {
-                slot.job = std::move(job); // stopped for a question: solved again afterwards
-            }
-            changed_.notify_all();
-            break; // a question may be waiting now
+            RunQuestion(lock);
+        } else {
+            RunSolve(lock, *NextSolve());
         }
     }
 }

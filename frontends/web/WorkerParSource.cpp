@@ -10,6 +10,8 @@ namespace {
 // The page queues the request for the worker (ZP.solve in site/app.js); `question`: a hint's search.
 EM_JS(void, zpSolve, (int ticket, const unsigned char* request, int size, int question),
       { ZP.solve(ticket, HEAPU8.slice(request, request + size), question !== 0); });
+// Nobody wants the solve `ticket` any more: it leaves the queue, or the worker stops it.
+EM_JS(void, zpDrop, (int ticket), { ZP.drop(ticket); });
 
 // Long enough for the page to go on between looks, short against a solve of 50-200 ms.
 constexpr int kWaitStepMs = 10;
@@ -18,18 +20,26 @@ constexpr int kWaitStepMs = 10;
 
 void WorkerParSource::Send(Solve& into, std::vector<unsigned char> request, bool question)
 {
-    into = Solve{++lastTicket_, std::move(request), std::nullopt};
+    if (into.ticket != 0 && !into.final) {
+        zpDrop(into.ticket);
+    }
+    into = Solve{++lastTicket_, std::move(request), nullptr, false, false};
     zpSolve(into.ticket, into.request.data(), int(into.request.size()), question ? 1 : 0);
 }
 
 void WorkerParSource::Deal(const GameSet& games, const ShellState& state, std::uint8_t mode)
 {
-    Send(deals_[mode], SolveRequestOf(games, state, mode), false);
+    Solve& current = deals_[mode];
+    if (current.kept) {
+        kept_.push_back(std::move(current));
+        current = Solve{};
+    }
+    Send(current, SolveRequestOf(games, state, mode, SolveWork::Par), false);
 }
 
 bool WorkerParSource::Ready(std::uint8_t mode) const
 {
-    return deals_[mode].line.has_value();
+    return deals_[mode].final;
 }
 
 const SolvedLine* WorkerParSource::Line(std::uint8_t mode)
@@ -39,12 +49,47 @@ const SolvedLine* WorkerParSource::Line(std::uint8_t mode)
         return nullptr;
     }
     WaitFor(deal);
-    return &*deal.line;
+    return deal.best.get();
+}
+
+std::shared_ptr<const SolvedLine> WorkerParSource::BestLine(std::uint8_t mode) const
+{
+    return deals_[mode].best;
+}
+
+std::uint64_t WorkerParSource::Keep(std::uint8_t mode)
+{
+    deals_[mode].kept = true;
+    return std::uint64_t(deals_[mode].ticket);
+}
+
+std::optional<std::int32_t> WorkerParSource::KeptPar(std::uint64_t ticket, bool wait)
+{
+    if (ticket == 0) {
+        return std::nullopt; // no board was dealt
+    }
+    if (Solve* kept = Find(int(ticket)); wait && kept != nullptr) {
+        WaitFor(*kept);
+    }
+    for (Solve& deal : deals_) {
+        if (std::uint64_t(deal.ticket) == ticket && deal.final) {
+            deal.kept = false;
+            return deal.best->par;
+        }
+    }
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (std::uint64_t(it->ticket) == ticket && it->final) {
+            const std::int32_t par = it->best->par;
+            kept_.erase(it);
+            return par;
+        }
+    }
+    return std::nullopt;
 }
 
 void WorkerParSource::AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position)
 {
-    Send(question_, SolveRequestOf(games, state, mode), true);
+    Send(question_, SolveRequestOf(games, state, mode, SolveWork::Hint), true);
     questionMode_ = mode;
     questionPosition_ = position;
 }
@@ -57,31 +102,57 @@ std::optional<SolvedLine> WorkerParSource::Answer(std::uint8_t mode, std::uint64
     if (wait) {
         WaitFor(question_);
     }
-    return question_.line;
+    if (!question_.final) {
+        return std::nullopt;
+    }
+    return *question_.best;
 }
 
-void WorkerParSource::Solved(int ticket, std::span<const std::int32_t> encoded)
+WorkerParSource::Solve* WorkerParSource::Find(int ticket)
 {
-    Solve* solve = question_.ticket == ticket ? &question_ : nullptr;
+    if (question_.ticket == ticket) {
+        return &question_;
+    }
     for (Solve& deal : deals_) {
         if (deal.ticket == ticket) {
-            solve = &deal;
+            return &deal;
         }
     }
-    if (solve == nullptr) {
+    for (Solve& kept : kept_) {
+        if (kept.ticket == ticket) {
+            return &kept;
+        }
+    }
+    return nullptr;
+}
+
+void WorkerParSource::Solved(int ticket, std::span<const std::int32_t> encoded, bool final)
+{
+    Solve* solve = Find(ticket);
+    if (solve == nullptr || solve->final) {
         return;
     }
-    solve->line = DecodeLine(encoded);
-    if (!solve->line) {
-        // On the page's own thread, as the only way left.
-        solve->line = SolveRequested(solve->request).value_or(SolvedLine{});
+    std::optional<SolvedLine> line = DecodeLine(encoded);
+    if (!final) {
+        // A solve begun again (after a hint's search) tells its lines once more: only better
+        // ones count.
+        if (line && (!solve->best || line->par > solve->best->par)) {
+            solve->best = std::make_shared<const SolvedLine>(std::move(*line));
+        }
+        return;
     }
+    if (!line) {
+        // On the page's own thread, as the only way left.
+        line = SolveRequested(solve->request).value_or(SolvedLine{});
+    }
+    solve->best = std::make_shared<const SolvedLine>(std::move(*line));
+    solve->final = true;
     solve->request.clear();
 }
 
 void WorkerParSource::WaitFor(const Solve& solve)
 {
-    while (!solve.line) {
+    while (!solve.final) {
         emscripten_sleep(kWaitStepMs);
     }
 }

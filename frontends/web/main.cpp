@@ -151,11 +151,11 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zp_embedded_asset(const char* name, in
     return bytes.data();
 }
 
-// The worker's line for the solve `ticket`, as `count` numbers: kept until the shell looks (the
-// timer runs while a par or a hint is awaited).
-EMSCRIPTEN_KEEPALIVE void zp_solved(int ticket, const std::int32_t* numbers, int count)
+// A line of the worker's for the solve `ticket`, as `count` numbers (`final`: the one it ended
+// with): kept until the shell looks (the timer runs while a par or a hint is awaited).
+EMSCRIPTEN_KEEPALIVE void zp_solved(int ticket, const std::int32_t* numbers, int count, int final)
 {
-    app->Pars().Solved(ticket, std::span<const std::int32_t>(numbers, std::size_t(count)));
+    app->Pars().Solved(ticket, std::span<const std::int32_t>(numbers, std::size_t(count)), final != 0);
 }
 
 // The page has the answer to the world board's request `ticket`, queued as an event of its own.

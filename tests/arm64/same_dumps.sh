@@ -4,8 +4,10 @@
 # each, made by the x86 build's soak with every invariant checked), with a dump after every line
 # from the start on, each on a settings file of its own. Their output and their settings files
 # (the scrambled high-score rows among them) must be the same byte for byte, but for the statistics'
-# boards at or above par: a board's par is counted only if it was worked out before the next deal of
-# its game or the close, which depends on how fast the solving thread is.
+# boards at or above par: a script ends its boards far faster than a player, and whether the par of
+# each had come before the script's end depends on how fast the solving thread is (waiting for them
+# all would cost a whole par for every board the script ends). First the par of a board of every
+# game at its largest level, worked out to the end of its whole budget by both.
 set -euo pipefail
 x86=$1
 arm64=$2
@@ -13,6 +15,36 @@ scripts=$3
 events=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+largest='start 7
+size
+code
+par
+game 1
+size
+size
+colours
+colours
+code
+par
+game 2
+size
+code
+par
+game 3
+size
+size
+size
+code
+par'
+"$x86/bin/zinkyplok-headless" <<<"$largest" >"$work/x86.pars"
+qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm64/bin/zinkyplok-headless" <<<"$largest" >"$work/arm64.pars"
+if ! cmp -s "$work/x86.pars" "$work/arm64.pars"; then
+  echo "the pars of the largest boards differ:"
+  diff "$work/x86.pars" "$work/arm64.pars"
+  exit 1
+fi
+echo "the pars of the largest boards: the same"
 
 play() {
   local seed=$1 dir=$work/$1

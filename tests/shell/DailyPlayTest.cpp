@@ -13,6 +13,7 @@
 #include "shell/DailyBoardLog.h"
 #include "shell/WorldBoardOutbox.h"
 #include "shell/WorldBoardSettings.h"
+#include "tests/support/HeldParSource.h"
 #include "tests/support/ScriptedTransport.h"
 #include "tests/support/ScriptRunner.h"
 #include "texts/StatisticsTexts.h"
@@ -131,34 +132,15 @@ TEST(DailyPlay, TheBoardsMenuReachesTheDailyBoardItsResultTheStatisticsAndThePar
     EXPECT_EQ(frontend.boardLine.game, "DROM daily 2026-12-14 · replay");
 }
 
-// Holds the par back until the test lets it out, as a slow solve would.
-class HeldParSource : public ParSource {
-public:
-    bool held = true;
-    void Deal(const GameSet& games, const ShellState& state, std::uint8_t mode) override { inner_.Deal(games, state, mode); }
-    bool Ready(std::uint8_t mode) const override { return !held && inner_.Ready(mode); }
-    const SolvedLine* Line(std::uint8_t mode) override { return inner_.Line(mode); }
-    void AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position) override
-    {
-        inner_.AskFrom(games, state, mode, position);
-    }
-    std::optional<SolvedLine> Answer(std::uint8_t mode, std::uint64_t position, bool wait) override
-    {
-        return inner_.Answer(mode, position, wait);
-    }
-
-private:
-    ThreadParSource inner_;
-};
-
+// The par comes only after the next board of the game was dealt: it still counts for the ended one.
 TEST(DailyPlay, AParWorkedOutAfterTheEndIsRecordedOnceItComesWithoutTheWindowWaiting)
 {
     MemorySettingsStore store;
     HeadlessFrontend frontend;
     frontend.answers.highscoreOk = false;
     frontend.unixTime = Day("2026-12-14").number * 86400 + 3600;
-    auto pars = std::make_unique<HeldParSource>();
-    HeldParSource& held = *pars;
+    auto pars = std::make_unique<testing::HeldParSource>();
+    testing::HeldParSource& held = *pars;
     MainForm form(frontend, store, ZP_PROGRAM_DIR, std::move(pars));
     ASSERT_TRUE(form.FormCreate());
     form.SelectGame(ModeDrom);
@@ -172,11 +154,14 @@ TEST(DailyPlay, AParWorkedOutAfterTheEndIsRecordedOnceItComesWithoutTheWindowWai
     form.TimerTimer();
     EXPECT_EQ(ReadLevelStatistics(store, "DROM-23").daily.at(0).par, std::nullopt);
     const std::int32_t par = held.Line(ModeDrom)->par; // worked out now
+    const std::int32_t score = form.State().CurrentScore();
+    form.MixBtnMouseDown(LeftButton);
+    ASSERT_NE(form.State().State(), Solved) << "the next board";
     held.held = false;
     form.TimerTimer();
     const LevelStatistics s = ReadLevelStatistics(store, "DROM-23");
     EXPECT_EQ(s.daily.at(0).par, par);
-    EXPECT_EQ(s.atPar, form.State().CurrentScore() >= par ? 1 : 0);
+    EXPECT_EQ(s.atPar, score >= par ? 1 : 0);
     EXPECT_EQ(form.SecondsToNextDaily(), 86400 - 3600);
 }
 

@@ -6,7 +6,9 @@
 
 #include "games/lopra/LopraSolver.h"
 #include "shell/BoardSolvers.h"
+#include "headless/HeadlessFrontend.h"
 #include "shell/ParPlate.h"
+#include "tests/support/HeldParSource.h"
 #include "tests/support/PlayedBoard.h"
 
 namespace zp {
@@ -104,6 +106,25 @@ TEST(ParAndHints, HIsTakenBeforeKavulSeesIt)
     EXPECT_TRUE(run.Form().Hinted());
     run.Form().FormKeyDown('J');
     EXPECT_EQ(run.State().State(), Playing);
+}
+
+TEST(ParAndHints, AHintAskedBeforeTheFirstLineShowsAtTheTickAfterItCame)
+{
+    MemorySettingsStore store;
+    HeadlessFrontend frontend;
+    auto pars = std::make_unique<testing::HeldParSource>();
+    testing::HeldParSource& held = *pars;
+    MainForm form(frontend, store, ZP_PROGRAM_DIR, std::move(pars));
+    ASSERT_TRUE(form.FormCreate());
+    form.SelectGame(ModeDrom);
+    form.ShowHint();
+    form.TimerTimer();
+    EXPECT_FALSE(form.Hinted()) << "no line yet: nothing flashes, and the window goes on";
+
+    held.Line(ModeDrom); // the worker has it now
+    held.held = false;
+    form.TimerTimer();
+    EXPECT_TRUE(form.Hinted());
 }
 
 TEST(ParAndHints, TheParShowsOnceTheBoardHasEndedAndTheFlashGoesAfterASecond)

@@ -29,18 +29,20 @@ TEST(SolveRequest, TheWorkersLineIsTheThreadsLineAndCrossesUnchanged)
         const std::uint8_t mode = run.State().GameMode;
         const std::atomic<bool> never{false};
 
-        SolvedLine here = SolveCurrentBoard(games, run.State(), mode)(&never);
-        std::optional<SolvedLine> there = SolveRequested(SolveRequestOf(games, run.State(), mode));
+        SolvedLine here = SolveCurrentBoard(games, run.State(), mode, SolveWork::Par)(&never, nullptr);
+        std::optional<SolvedLine> there = SolveRequested(SolveRequestOf(games, run.State(), mode, SolveWork::Par));
         ASSERT_TRUE(there);
         EXPECT_EQ(there->par, here.par);
         EXPECT_EQ(there->fingerprints, here.fingerprints);
         EXPECT_EQ(EncodeLine(*there), EncodeLine(here));
         ASSERT_FALSE(here.moves.empty());
 
+        here.optimal = !here.optimal; // either way, it crosses
         std::optional<SolvedLine> back = DecodeLine(EncodeLine(here));
         ASSERT_TRUE(back);
         EXPECT_EQ(EncodeLine(*back), EncodeLine(here));
         EXPECT_EQ(back->expanded, here.expanded);
+        EXPECT_EQ(back->optimal, here.optimal);
         for (std::size_t i = 0; i < here.moves.size(); ++i) {
             EXPECT_EQ(back->moves[i].press, here.moves[i].press);
             EXPECT_EQ(back->moves[i].then, here.moves[i].then);
@@ -55,11 +57,13 @@ TEST(SolveRequest, BytesThatAreNoRequestAndNumbersThatAreNoLineGiveNothing)
     testing::ScriptRunner run;
     run.Run("start 7\ngame 1\n");
     MainForm& f = run.Form();
-    std::vector<unsigned char> request = SolveRequestOf({f.kavul(), f.drom(), f.quarn(), f.lopra()}, run.State(), 1);
+    std::vector<unsigned char> request = SolveRequestOf({f.kavul(), f.drom(), f.quarn(), f.lopra()}, run.State(), 1, SolveWork::Par);
     std::vector<unsigned char> cut(request.begin(), request.end() - 1);
     std::vector<unsigned char> otherGame = request;
     otherGame[0] = 9;
-    for (const auto& bytes : {std::vector<unsigned char>{}, cut, otherGame}) {
+    std::vector<unsigned char> otherWork = request;
+    otherWork[1] = 7;
+    for (const auto& bytes : {std::vector<unsigned char>{}, cut, otherGame, otherWork}) {
         EXPECT_FALSE(SolveRequested(bytes));
     }
 
@@ -68,7 +72,7 @@ TEST(SolveRequest, BytesThatAreNoRequestAndNumbersThatAreNoLineGiveNothing)
     std::vector<std::int32_t> longer = line;
     longer.push_back(0);
     std::vector<std::int32_t> hugeCount = line;
-    hugeCount[3] = 1 << 30; // the number of moves
+    hugeCount[4] = 1 << 30; // the number of moves
     for (const auto& numbers : {std::vector<std::int32_t>{}, shortened, longer, hugeCount}) {
         EXPECT_FALSE(DecodeLine(numbers));
     }

@@ -871,43 +871,69 @@ window.addEventListener("storage", (e) => {
 });
 
 // ---- The solver worker: the pars and the hints' searches, off the page's thread ----
-// The newest request of each kind waits for the worker, which takes one at a time: a hint's search
-// first (a player is waiting for it), then the deals in turn; an older one of the same kind is no
-// longer wanted.
-const solver = { worker: null, broken: false, busy: null, waiting: new Map() };
+// One worker, one solve at a time: a hint's search first (a player is waiting for it; a par under
+// way is stopped and begun again after it), then the deals in the order they came. A solve nobody
+// wants any more leaves the queue, or the worker is ended with it: nothing runs for a board that
+// was left. A worker's lines are passed on to the module; a worker ended meanwhile says nothing more.
+const solver = { worker: null, broken: false, busy: null, waiting: [] };
 ZP.solve = (ticket, request, question) => {
-  solver.waiting.set(question ? "hint" : `deal${request[0]}`, { ticket, request });
+  solver.waiting.push({ ticket, request, question });
+  if (question && solver.busy && !solver.busy.question) {
+    solver.waiting.unshift(solver.busy);
+    stopSolver();
+  }
   sendToSolver();
 };
-function solved(ticket, line) {
+ZP.drop = (ticket) => {
+  solver.waiting = solver.waiting.filter((job) => job.ticket !== ticket);
+  if (solver.busy && solver.busy.ticket === ticket) {
+    stopSolver();
+    sendToSolver();
+  }
+};
+function stopSolver() {
+  if (solver.worker) solver.worker.terminate();
+  solver.worker = null;
+  solver.busy = null;
+}
+function solved(ticket, line, final) {
   const pointer = Module._malloc(4 * line.length + 4);
   Module.HEAP32.set(line, pointer >> 2);
-  Module._zp_solved(ticket, pointer, line.length);
+  Module._zp_solved(ticket, pointer, line.length, final ? 1 : 0);
   Module._free(pointer);
-  solver.busy = null;
-  sendToSolver();
+  if (final) {
+    solver.busy = null;
+    sendToSolver();
+  }
 }
 function sendToSolver() {
-  if (solver.busy !== null || solver.waiting.size === 0) return;
-  if (!solver.worker) {
-    solver.worker = new Worker("solver.js");
-    solver.worker.onmessage = (e) => solved(e.data.ticket, e.data.line);
+  if (solver.busy !== null || solver.waiting.length === 0) return;
+  if (!solver.worker && !solver.broken) {
+    const worker = new Worker("solver.js");
+    worker.onmessage = (e) => {
+      if (worker === solver.worker && solver.busy && e.data.ticket === solver.busy.ticket) {
+        solved(e.data.ticket, e.data.line, e.data.final);
+      }
+    };
     // A worker that cannot run answers nothing: then each line is left to the module itself (no
     // numbers), after the event that asked for it.
-    solver.worker.onerror = () => {
-      solver.worker.terminate();
+    worker.onerror = () => {
+      if (worker !== solver.worker) return;
+      worker.terminate();
+      solver.worker = null;
       solver.broken = true;
-      solved(solver.busy, new Int32Array(0));
+      if (solver.busy) solved(solver.busy.ticket, new Int32Array(0), true);
     };
+    solver.worker = worker;
   }
-  const kind = solver.waiting.has("hint") ? "hint" : solver.waiting.keys().next().value;
-  const job = solver.waiting.get(kind);
-  solver.waiting.delete(kind);
-  solver.busy = job.ticket;
+  const at = Math.max(0, solver.waiting.findIndex((job) => job.question));
+  const job = solver.waiting.splice(at, 1)[0];
+  solver.busy = job;
   if (solver.broken) {
-    setTimeout(() => solved(job.ticket, new Int32Array(0)));
+    setTimeout(() => solved(job.ticket, new Int32Array(0), true));
   } else {
-    solver.worker.postMessage(job, [job.request.buffer]);
+    // Copied, not handed over: a par stopped for a hint's search is sent again.
+    solver.worker.postMessage({ ticket: job.ticket, request: job.request });
   }
 }
 

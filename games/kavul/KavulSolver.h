@@ -28,7 +28,7 @@ public:
         std::int8_t direction = 0;
     };
 
-    // The work a par may take: about two seconds of one core on the largest board.
+    // The work a par may take: two to three seconds of one core on the largest board.
     static constexpr std::int64_t kParExpansions = 1000000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;

@@ -1,7 +1,6 @@
 // QUARN's moves, evaluation and hints for the beam search.
 #include "games/quarn/QuarnSolver.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "core/BeamSearch.h"
@@ -15,7 +14,7 @@ constexpr int kMaxWidth = 4000;
 // A disintegration at quickness factor 1, the most any object can bring.
 constexpr std::int32_t kBonus = 20;
 // A placement inside the board, with eight cells around it.
-constexpr std::int32_t kMostAPlacementCosts = 8;
+constexpr std::int32_t kDearestPlacement = 8;
 
 int CounterpartOf(int type) { return type % 2 == 1 ? type + 1 : type - 1; }
 
@@ -83,7 +82,7 @@ void QuarnRules::Moves(const Position& p, std::vector<Move>& out) const
     if (disintegration) {
         out.push_back(*disintegration);
     }
-    if (stuck == 0 || (disintegration && p.score >= kMostAPlacementCosts * stuck)) {
+    if (stuck == 0 || (disintegration && p.score >= kDearestPlacement * stuck)) {
         return;
     }
     for (int c = 0; c < n; ++c) {
@@ -124,7 +123,8 @@ double QuarnRules::Evaluate(const Position& p) const
     // - an object blocked by a placed one must be placed itself, and if no type is left for it the
     //   phase can never end: it and every placed object are lost;
     // - placed counterparts side by side will block each other once the placed ones come back.
-    // While the score stands at 0 the placements this phase needs are free.
+    // The costs count whatever the score: a placement made while the score stands at 0 costs
+    // nothing, and so raises the value by what it saves.
     const int n = game_.Side();
     std::int32_t objects = 0;
     std::int32_t placed = 0;

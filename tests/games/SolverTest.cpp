@@ -261,8 +261,9 @@ TEST(SolverMoves, QuarnOffersOneDisintegrationAndPlacementsOnlyWhereTheyCanPay)
         {{"12..", "....", "...5", "...."}, 0, true, 8},
         // A score that cannot pay for both may be better spent on them before the 5 adds to it.
         {{"12..", "....", "...5", "...."}, 10, true, 8},
-        // Nothing else left: placements are the only way on; a type beside the object is no choice.
+        // Nothing else left: placements are the only way on.
         {{"12..", "....", "....", "...."}, 40, false, 8},
+        // A type beside the object is no choice: the 5 next to the 2 leaves it three.
         {{"125.", "....", "....", "...."}, 0, true, 7},
         // An object blocked by a placed counterpart can only be placed itself.
         {{"1b..", "....", "....", "...."}, 40, false, 4},

@@ -15,7 +15,6 @@ constexpr int kSoundEat = 2;
 constexpr int kSoundReenter = 3;
 constexpr int kSoundRefused = 4;
 
-constexpr int kPointsPerValue = 11;
 constexpr int kStepPixels = 4;
 
 struct Direction {
@@ -240,7 +239,7 @@ void Kavul::EnterNextCell()
     } else if (w < 0) {
         shell_.PlayEffect(kSoundReenter);
     }
-    Score() = std::max(Score() + kPointsPerValue * w, 0);
+    Score() = std::max(Score() + kKavulPointsPerValue * w, 0);
     shell_.scoreboxPaint();
     cell = -w;
     offset_ = 0;

@@ -10,6 +10,8 @@ namespace zp {
 constexpr int kKavulMaxColumns = 11;
 constexpr int kKavulMaxRows = 9;
 constexpr int kKavulCellSize = 32;
+// Entering a pill earns this times its value; re-entering an eaten cell costs as much.
+constexpr int kKavulPointsPerValue = 11;
 
 // A cell v > 0 holds a pill of value v; v < 0 is a cell whose pill of value -v was eaten.
 struct KavulBoard {

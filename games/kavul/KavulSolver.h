@@ -1,17 +1,17 @@
-// The KAVUL solver: a beam search over moves, each made with the game's own key handler and timer
-// ticks on a copy of the board until the KAVUL comes to rest.
+// The KAVUL solver: a beam search over moves, each worked out on the board value by the rules the
+// game's own timer ticks apply one cell at a time (the replay test holds the two together).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "core/SimulationShell.h"
+#include "core/ShellState.h"
 #include "core/SolvedLine.h"
 #include "games/kavul/Kavul.h"
 
 namespace zp {
 
-class KavulRules : private QuietGame<Kavul, ModeKavul> {
+class KavulRules {
 public:
     struct Position {
         KavulBoard cells;
@@ -28,24 +28,27 @@ public:
         std::int8_t direction = 0;
     };
 
-    // The work a par may take: what the largest board affords in a few hundred milliseconds.
-    static constexpr std::int64_t kParExpansions = 60000;
+    // The work a par may take: two to three seconds of one core on the largest board.
+    static constexpr std::int64_t kParExpansions = 1000000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;
 
-    explicit KavulRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
+    explicit KavulRules(const Difficulty& difficulty) : layout_(KavulLayoutFor(difficulty.tmode)) {}
 
     // The board in play; a move under way is first played to its end.
     static Position Of(const Kavul& game, const ShellState& state);
 
-    void Moves(const Position& p, std::vector<Move>& out);
-    bool Play(const Position& p, const Move& m, Position& out);
-    double Evaluate(const Position& p);
+    void Moves(const Position& p, std::vector<Move>& out) const;
+    bool Play(const Position& p, const Move& m, Position& out) const;
+    double Evaluate(const Position& p) const;
     static std::uint64_t Key(const Position& p);
     HintMove Hint(const Position& p, const Move& m) const;
 
 private:
-    void Load(const Position& p);
+    // The game's own move test: the neighbour holds a pill whose value keeps the KAVUL on the board.
+    bool CanMove(const KavulBoard& cells, int column, int row, int direction) const;
+
+    KavulLayout layout_;
 };
 
 // The par line from position p of a board of the given difficulty.

@@ -232,6 +232,58 @@ TEST(SolverPar, LopraEqualsTheBestOfEveryPressOnTinyBoards)
     }
 }
 
+// A 4 x 4 board by rows; '.' is empty, digits are objects, letters a..f placed objects of type 1..6.
+QuarnBoard QuarnBoardOf(const std::vector<std::string>& rows)
+{
+    QuarnBoard board;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            char ch = rows[std::size_t(r)][std::size_t(c)];
+            board.At(c, r) = ch == '.' ? 0 : ch >= 'a' ? -(ch - 'a' + 1) : ch - '0';
+        }
+    }
+    return board;
+}
+
+TEST(SolverMoves, QuarnOffersOneDisintegrationAndPlacementsOnlyWhereTheyCanPay)
+{
+    // 1 and 2 side by side block each other; the 5 can go at once.
+    const struct {
+        std::vector<std::string> rows;
+        std::int32_t score;
+        bool disintegration;
+        std::size_t placements;
+    } cases[] = {
+        // The score pays for both placements: they can wait until the 5 is gone, as they cost the same.
+        {{"12..", "....", "...5", "...."}, 40, true, 0},
+        // At 0 a placement costs nothing, but only before the first disintegration: all four types
+        // on each of the two, besides the 5.
+        {{"12..", "....", "...5", "...."}, 0, true, 8},
+        // A score that cannot pay for both may be better spent on them before the 5 adds to it.
+        {{"12..", "....", "...5", "...."}, 10, true, 8},
+        // Nothing else left: placements are the only way on.
+        {{"12..", "....", "....", "...."}, 40, false, 8},
+        // A type beside the object is no choice: the 5 next to the 2 leaves it three.
+        {{"125.", "....", "....", "...."}, 0, true, 7},
+        // An object blocked by a placed counterpart can only be placed itself.
+        {{"1b..", "....", "....", "...."}, 40, false, 4},
+    };
+    Difficulty d{2, 2, 3, 4, 5};
+    QuarnRules rules(d);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.front() + " " + std::to_string(c.score));
+        QuarnBoard board = QuarnBoardOf(c.rows);
+        std::vector<QuarnRules::Move> moves;
+        rules.Moves({board, c.score, false}, moves);
+        std::size_t disintegrations = 0;
+        for (const QuarnRules::Move& m : moves) {
+            disintegrations += Quarn::Counterparts(m.type, board.At(m.c, m.r)) ? 1 : 0;
+        }
+        EXPECT_EQ(disintegrations, c.disintegration ? 1u : 0u);
+        EXPECT_EQ(moves.size() - disintegrations, c.placements);
+    }
+}
+
 TEST(SolverPar, QuarnEqualsTheBestOfEveryPressOnTinyBoards)
 {
     // Counterparts side by side block each other, so these boards need placements; starting
@@ -248,13 +300,7 @@ TEST(SolverPar, QuarnEqualsTheBestOfEveryPressOnTinyBoards)
     Difficulty d{2, 2, 3, 4, 5};
     for (const auto& [rows, score] : cases) {
         SCOPED_TRACE(rows.front() + " " + std::to_string(score));
-        QuarnBoard board;
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 4; ++c) {
-                char ch = rows[std::size_t(r)][std::size_t(c)];
-                board.At(c, r) = ch == '.' ? 0 : ch - '0';
-            }
-        }
+        QuarnBoard board = QuarnBoardOf(rows);
         Table<Quarn, ModeQuarn> table(d);
         // Every type on every object; a press on an empty cell or a placed object changes nothing.
         auto presses = [](const QuarnBoard& b) {
@@ -292,9 +338,70 @@ TEST(SolverPar, QuarnEqualsTheBestOfEveryPressOnTinyBoards)
     }
 }
 
+// A 7 x 5 board by rows: digits are pills, letters a..c eaten cells of value 1..3, K the KAVUL on a 1.
+KavulRules::Position KavulPositionOf(const std::vector<std::string>& rows, std::int32_t score = 0)
+{
+    KavulRules::Position p;
+    p.score = score;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            char ch = rows[std::size_t(r)][std::size_t(c)];
+            if (ch == 'K') {
+                p.column = std::int8_t(c);
+                p.row = std::int8_t(r);
+                ch = '1';
+            }
+            p.cells.At(c, r) = ch >= 'a' ? -(ch - 'a' + 1) : ch - '0';
+        }
+    }
+    return p;
+}
+
+TEST(SolverMoves, KavulMovesEndWhereTheGamesTicksEndThem)
+{
+    // Eaten cells crossed and landed on, a score too low to pay for them, moves off the board and
+    // onto eaten neighbours, and a last move after which no way is left.
+    const struct {
+        std::vector<std::string> rows;
+        std::int32_t score;
+    } cases[] = {
+        {{"1111111", "1a3K2c1", "1111111", "1c11111", "1111111"}, 0},
+        {{"1111111", "1a3K2b1", "1111111", "1c11111", "1111111"}, 22},
+        {{"bbbbbbb", "b1K1cbb", "bb2bbbb", "bbbbbbb", "bbbbbbb"}, 100},
+        {{"3aaaaaa", "a2K2aaa", "aaaaaaa", "aaaaaaa", "aaaaaaa"}, 5},
+    };
+    Difficulty d{1, 2, 3, 6, 5};
+    KavulRules rules(d);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows[1] + " " + std::to_string(c.score));
+        KavulRules::Position start = KavulPositionOf(c.rows, c.score);
+        for (std::int8_t direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(int(direction));
+            Table<Kavul, ModeKavul> table(d);
+            table.game.LoadPosition(start.cells, start.column, start.row);
+            table.state.Score[ModeKavul] = start.score;
+            table.state.GameState[ModeKavul] = Playing;
+            table.Make({std::nullopt, std::nullopt, std::uint16_t(37 + direction), {}});
+            KavulRules::Position after;
+            bool played = rules.Play(start, {direction}, after);
+            std::vector<KavulRules::Move> moves;
+            rules.Moves(start, moves);
+            bool offered = std::any_of(moves.begin(), moves.end(), [&](auto m) { return m.direction == direction; });
+            EXPECT_EQ(played, offered);
+            KavulRules::Position game = KavulRules::Of(table.game, table.state);
+            if (!played) {
+                EXPECT_EQ(KavulRules::Key(game), KavulRules::Key(start));
+                continue;
+            }
+            EXPECT_EQ(KavulRules::Key(after), KavulRules::Key(game));
+            EXPECT_EQ(after.score, game.score);
+            EXPECT_EQ(after.over, game.over);
+        }
+    }
+}
+
 TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
 {
-    // 7 x 5 boards; digits are pills, letters a..c eaten cells of value 1..3, K the KAVUL on a 1.
     const std::vector<std::vector<std::string>> boards = {
         {"aaaaaaa", "a1K21aa", "aa1aaaa", "aa2aaaa", "aaaaaaa"},
         {"ccccccc", "c12K12c", "c1ccc2c", "c2c1c1c", "ccccccc"},
@@ -303,20 +410,10 @@ TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
     Difficulty d{1, 2, 3, 6, 5};
     for (const auto& rows : boards) {
         SCOPED_TRACE(rows[1]);
-        KavulBoard cells;
-        int kc = 0;
-        int kr = 0;
-        for (int r = 0; r < 5; ++r) {
-            for (int c = 0; c < 7; ++c) {
-                char ch = rows[std::size_t(r)][std::size_t(c)];
-                if (ch == 'K') {
-                    kc = c;
-                    kr = r;
-                    ch = '1';
-                }
-                cells.At(c, r) = ch >= 'a' ? -(ch - 'a' + 1) : ch - '0';
-            }
-        }
+        KavulRules::Position start = KavulPositionOf(rows);
+        const KavulBoard& cells = start.cells;
+        const int kc = start.column;
+        const int kr = start.row;
         Table<Kavul, ModeKavul> table(d);
         std::vector<HintMove> keys;
         for (std::uint16_t key : {37, 38, 39, 40}) {
@@ -335,7 +432,6 @@ TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
         auto current = [&] { return Where{table.game.Cells(), table.game.Column(), table.game.Row()}; };
         // The solver stops a line as long as the board has cells; so does the reference.
         auto exhaustive = MakeExhaustive<Kavul, ModeKavul, Where>(table, Always<Where>(keys), load, current, 35);
-        KavulRules::Position start{cells, std::int8_t(kc), std::int8_t(kr), 0, false};
         EXPECT_EQ(SolveKavul(start, d, SearchBudget{}).par, exhaustive.Best(Where{cells, kc, kr}, 0));
     }
 }

@@ -28,6 +28,8 @@ public:
     static constexpr std::int64_t kParExpansions = 60000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;
+    // A removal scores by its group alone, and only the end's penalty can take the score below zero.
+    static constexpr bool kAdditiveScore = true;
 
     explicit DromRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

@@ -29,6 +29,8 @@ public:
     static constexpr std::int64_t kParExpansions = 60000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;
+    // A push scores by its colours alone, and only the end's penalty can take the score below zero.
+    static constexpr bool kAdditiveScore = true;
 
     explicit LopraRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

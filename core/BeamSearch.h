@@ -46,6 +46,7 @@ public:
         bool optimal = false;
     };
 
+    // maxWidth: the widest beam of the quick answer; the rounds after it widen without one.
     BeamSearch(Rules& rules, SearchBudget budget, int maxWidth) : rules_(rules), budget_(budget), maxWidth_(maxWidth) {}
 
     // The exact search's table: 16 bytes an entry, twice that with its free slots; 32 MiB at most.
@@ -98,7 +99,12 @@ public:
             std::int64_t affordable = std::max<std::int64_t>(budget_.expansions - expanded_, 0) * 4 / 5 / layerCost;
             std::int64_t next = std::min<std::int64_t>(2 * std::int64_t(width), affordable);
             if (next <= width) {
-                break;
+                // No wider beam fits: what is left goes to the exact search, if any.
+                if (!exact || exact->Full()) {
+                    break;
+                }
+                round = 2 * budget_.expansions;
+                continue;
             }
             width = int(next);
             before = expanded_;
@@ -260,8 +266,6 @@ private:
 
 namespace zp {
 
-// The search's line with each move as a player makes it and the board it is made on, replayed
-// through the rules so that the par is exactly what the line scores.
 // A line of the search with each move as a player makes it and the board it is made on, replayed
 // through the rules so that the par is exactly what the line scores.
 template <typename Rules>

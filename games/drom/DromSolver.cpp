@@ -9,7 +9,7 @@
 namespace zp {
 namespace {
 
-// Wide enough for the biggest field with the whole budget.
+// The quick answer's widest beam: wide enough for the biggest field with the quick budget.
 constexpr int kMaxWidth = 4000;
 // How much of the points its colour could still make one position is credited with. Bricks of one
 // colour kept together are worth more than in proportion, so the search learns to clear the other

@@ -1,4 +1,4 @@
-// A deterministic beam search over a game's positions, its work counted in expanded positions.
+// A deterministic anytime search over a game's positions, its work counted in expanded positions.
 //
 // Rules supplies the game:
 //   using Position = ...;  // with members `std::int32_t score` and `bool over`
@@ -7,19 +7,27 @@
 //   bool Play(const Position&, const Move&, Position&);    // false when the rules refused the move
 //   double Evaluate(const Position&);                      // how promising a position is
 //   std::uint64_t Key(const Position&);                    // the board, score aside
+//   static constexpr bool kAdditiveScore = true;           // optional: see core/ExactSearch.h
 //
-// The search first plays the greedy line (the move with the largest immediate score each time),
-// so its result is never below greedy play, then one narrow beam to learn what a layer costs, then
-// the widest beam the rest of the budget pays for. Every position a beam reaches that has no move
-// left ends a complete line; the best of them is the result.
+// The quick answer first, within `quick` expansions: the greedy line (the move with the largest
+// immediate score each time), so that the result is never below greedy play, then one narrow beam
+// to learn what a layer costs, then the widest beam the quick budget pays for. The rest of the
+// budget goes in rounds: where the score is additive, an instalment of the exact search (which
+// ends the search with the proven best line once it gets through), and a beam twice as wide as
+// the one before, the last as wide as what is left pays for. Every position a beam reaches that
+// has no move left ends a complete line; the best of them is the result, and each round that
+// betters it tells it.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "core/ExactSearch.h"
 #include "core/SolvedLine.h"
 
 namespace zp {
@@ -34,20 +42,75 @@ public:
         std::int32_t score = 0;
         std::vector<Move> line;
         std::int64_t expanded = 0;
+        // Proven the best there is.
+        bool optimal = false;
     };
 
+    // maxWidth: the widest beam of the quick answer; the rounds after it widen without one.
     BeamSearch(Rules& rules, SearchBudget budget, int maxWidth) : rules_(rules), budget_(budget), maxWidth_(maxWidth) {}
 
-    Result Run(const Position& root)
+    // The exact search's table: 16 bytes an entry, twice that with its free slots; 32 MiB at most.
+    static constexpr std::size_t kExactEntries = std::size_t(1) << 20;
+
+    Result Run(const Position& root, const std::function<void(const Result&)>& tell = {})
     {
+        std::int32_t told = std::numeric_limits<std::int32_t>::min();
+        auto tellBetter = [&](Result& best) {
+            if (tell && best.score > told) {
+                told = best.score;
+                best.expanded = expanded_;
+                tell(best);
+            }
+        };
         Result best = Greedy(root);
+        tellBetter(best);
+        const std::int64_t quick = std::min(budget_.quick, budget_.expansions);
         std::int64_t before = expanded_;
-        Beam(root, 1, best);
-        std::int64_t layerCost = std::max<std::int64_t>(expanded_ - before, 1);
-        std::int64_t left = budget_.expansions - expanded_;
-        int width = int(std::min<std::int64_t>(maxWidth_, left * 4 / 5 / layerCost));
+        Beam(root, 1, best, quick);
+        const std::int64_t layerCost = std::max<std::int64_t>(expanded_ - before, 1);
+        int width = int(std::min<std::int64_t>(maxWidth_, std::max<std::int64_t>(quick - expanded_, 0) * 4 / 5 / layerCost));
         if (width > 1) {
-            Beam(root, width, best);
+            Beam(root, width, best, quick);
+        }
+        tellBetter(best);
+
+        std::optional<ExactSearch<Rules>> exact;
+        if constexpr (AdditiveScore<Rules>) {
+            exact.emplace(rules_, kExactEntries);
+        }
+        width = std::max(width, 1);
+        std::int64_t round = expanded_;
+        while (!budget_.Spent(expanded_)) {
+            if (exact && !exact->Full()) {
+                // Half as much as the last beam: a board whose positions are few gets through in
+                // a round or two, one whose positions are far too many costs the beams a third.
+                std::int64_t limit = std::min(budget_.expansions, expanded_ + std::max<std::int64_t>(round / 2, 1));
+                if (exact->Resume(root, limit, expanded_, budget_.stop)) {
+                    std::int32_t score = std::max(0, root.score + exact->Gain());
+                    if (score > best.score) {
+                        best.score = score;
+                        best.line = exact->Line(root);
+                    }
+                    best.optimal = true;
+                    tellBetter(best);
+                    break;
+                }
+            }
+            std::int64_t affordable = std::max<std::int64_t>(budget_.expansions - expanded_, 0) * 4 / 5 / layerCost;
+            std::int64_t next = std::min<std::int64_t>(2 * std::int64_t(width), affordable);
+            if (next <= width) {
+                // No wider beam fits: what is left goes to the exact search, if any.
+                if (!exact || exact->Full()) {
+                    break;
+                }
+                round = 2 * budget_.expansions;
+                continue;
+            }
+            width = int(next);
+            before = expanded_;
+            Beam(root, width, best, budget_.expansions);
+            round = expanded_ - before;
+            tellBetter(best);
         }
         best.expanded = expanded_;
         return best;
@@ -129,7 +192,8 @@ private:
         }
     }
 
-    void Beam(const Position& root, int width, Result& best)
+    // Stops at `limit` expanded positions.
+    void Beam(const Position& root, int width, Result& best, std::int64_t limit)
     {
         steps_.clear();
         std::vector<Node> beam{{root, -1, 0.0}};
@@ -146,7 +210,7 @@ private:
                 }
                 bool any = false;
                 for (const Move& m : moves) {
-                    if (budget_.Spent(expanded_)) {
+                    if (expanded_ >= limit || (budget_.stop != nullptr && budget_.stop->load(std::memory_order_relaxed))) {
                         return;
                     }
                     Candidate child{Position{}, node.step, m, 0.0};
@@ -202,14 +266,14 @@ private:
 
 namespace zp {
 
-// The search's line with each move as a player makes it and the board it is made on, replayed
+// A line of the search with each move as a player makes it and the board it is made on, replayed
 // through the rules so that the par is exactly what the line scores.
 template <typename Rules>
-SolvedLine SolveLine(Rules& rules, const typename Rules::Position& root, SearchBudget budget, int maxWidth)
+SolvedLine ReplayedLine(Rules& rules, const typename Rules::Position& root, const typename BeamSearch<Rules>::Result& found)
 {
-    typename BeamSearch<Rules>::Result found = BeamSearch<Rules>(rules, budget, maxWidth).Run(root);
     SolvedLine line;
     line.expanded = found.expanded;
+    line.optimal = found.optimal;
     typename Rules::Position current = root;
     for (const typename Rules::Move& m : found.line) {
         line.fingerprints.push_back(rules.Key(current));
@@ -220,6 +284,20 @@ SolvedLine SolveLine(Rules& rules, const typename Rules::Position& root, SearchB
     }
     line.par = current.score;
     return line;
+}
+
+// The search's best line from root, each better one found on the way told to budget.improved.
+template <typename Rules>
+SolvedLine SolveLine(Rules& rules, const typename Rules::Position& root, SearchBudget budget, int maxWidth)
+{
+    BeamSearch<Rules> search(rules, budget, maxWidth);
+    std::function<void(const typename BeamSearch<Rules>::Result&)> tell;
+    if (budget.improved) {
+        // Replaying plays through the same rules the search uses; what the search keeps of them
+        // is its own copies of positions, so the replay changes nothing it goes on from.
+        tell = [&](const typename BeamSearch<Rules>::Result& found) { budget.improved(ReplayedLine(rules, root, found)); };
+    }
+    return ReplayedLine(rules, root, search.Run(root, tell));
 }
 
 } // namespace zp

@@ -19,7 +19,6 @@ constexpr int kFlashMs = 200;
 constexpr int kScoredMs = 100;
 
 constexpr int kTileSwaps = 1000;
-constexpr int kPenaltyPerBrick = 7;
 
 // Left one more, right one less, both wrapping inside first..last; middle keeps the value.
 std::int32_t Cycle(std::int32_t value, int button, std::int32_t first, std::int32_t last)

@@ -13,6 +13,9 @@ namespace zp {
 
 class Drom : public Game {
 public:
+    // What every brick left on a field without a group costs.
+    static constexpr int kPenaltyPerBrick = 7;
+
     Drom(ShellState& state, Shell& shell) : state_(state), shell_(shell) {}
 
     void Setup() override;

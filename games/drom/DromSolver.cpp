@@ -9,12 +9,12 @@
 namespace zp {
 namespace {
 
-// Wide enough for the biggest field with the whole budget.
+// The quick answer's widest beam: wide enough for the biggest field with the quick budget.
 constexpr int kMaxWidth = 4000;
 // How much of the points its colour could still make one position is credited with. Bricks of one
 // colour kept together are worth more than in proportion, so the search learns to clear the other
 // colours around them first.
-constexpr double kColourPotential = 0.4;
+constexpr double kColourPotential = 0.7;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 
@@ -104,10 +104,17 @@ double DromRules::Evaluate(const Position& p) const
         ++count[v];
     }
     double potential = 0;
+    double stuck = 0;
     for (int v = 1; v <= colours; ++v) {
-        potential += GroupPoints(count[std::size_t(v)], colours);
+        int n = count[std::size_t(v)];
+        // A brick alone in its colour can never go: it is the end's penalty already.
+        if (n == 1) {
+            stuck += Drom::kPenaltyPerBrick;
+        } else {
+            potential += GroupPoints(n, colours);
+        }
     }
-    return p.score + kColourPotential * potential;
+    return p.score + kColourPotential * potential - stuck;
 }
 
 HintMove DromRules::Hint(const Position& p, const Move& m) const

@@ -24,10 +24,12 @@ public:
         std::int8_t r = 0;
     };
 
-    // The work a par may take: what the largest board affords in a few hundred milliseconds.
-    static constexpr std::int64_t kParExpansions = 60000;
+    // The work a par may take: about two seconds of one core on the largest board.
+    static constexpr std::int64_t kParExpansions = 1000000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;
+    // A removal scores by its group alone, and only the end's penalty can take the score below zero.
+    static constexpr bool kAdditiveScore = true;
 
     explicit DromRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

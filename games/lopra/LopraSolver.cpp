@@ -14,7 +14,7 @@ constexpr int kPressOffset = 12;
 // What a plate is likely still worth: one that can meet another may yet score, one with no plate
 // beside it is stuck for good (plates never move into an empty cell) and costs its penalty; two
 // equal neighbours are the best pair there is.
-constexpr double kLivePlate = 25;
+constexpr double kLivePlate = 30;
 constexpr double kEqualPair = 8;
 
 } // namespace

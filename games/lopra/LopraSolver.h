@@ -25,10 +25,12 @@ public:
         std::int8_t direction = 0;
     };
 
-    // The work a par may take: what the largest board affords in a few hundred milliseconds.
-    static constexpr std::int64_t kParExpansions = 60000;
+    // The work a par may take: about two seconds of one core on the largest board.
+    static constexpr std::int64_t kParExpansions = 2000000;
     // The work of the first answer, which an early hint waits for.
     static constexpr std::int64_t kQuickExpansions = 60000;
+    // A push scores by its colours alone, and only the end's penalty can take the score below zero.
+    static constexpr bool kAdditiveScore = true;
 
     explicit LopraRules(const Difficulty& difficulty) : QuietGame(difficulty) {}
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <tuple>
 #include <map>
@@ -153,6 +154,15 @@ std::function<std::vector<HintMove>(const Board&)> Always(std::vector<HintMove> 
 
 HintMove Press(int x, int y) { return {PlayAreaPoint{x, y}, std::nullopt, std::nullopt, {}}; }
 
+// A quick answer of little work and more to go on with: where the score is additive, a tiny
+// board's every line is tried within it.
+SearchBudget BeyondQuick()
+{
+    SearchBudget budget{20000};
+    budget.quick = 500;
+    return budget;
+}
+
 TEST(SolverPar, DromEqualsTheBestOfEveryPressOnTinyFields)
 {
     // The bottom rows of a six-column field; '.' is empty, digits are colours.
@@ -187,7 +197,9 @@ TEST(SolverPar, DromEqualsTheBestOfEveryPressOnTinyFields)
         };
         auto exhaustive = MakeExhaustive<Drom, ModeDrom, DromField>(table, Always<DromField>(presses), load,
                                                                     [&] { return table.game.Cells(); });
-        EXPECT_EQ(SolveDrom({field, 0, false}, d, SearchBudget{}).par, exhaustive.Best(field, 0));
+        SolvedLine line = SolveDrom({field, 0, false}, d, BeyondQuick());
+        EXPECT_EQ(line.par, exhaustive.Best(field, 0));
+        EXPECT_TRUE(line.optimal);
     }
 }
 
@@ -228,7 +240,9 @@ TEST(SolverPar, LopraEqualsTheBestOfEveryPressOnTinyBoards)
         };
         auto exhaustive = MakeExhaustive<Lopra, ModeLopra, LopraBoard>(table, Always<LopraBoard>(presses), load,
                                                                        [&] { return table.game.Cells(); });
-        EXPECT_EQ(SolveLopra({board, 0, false}, d, SearchBudget{}).par, exhaustive.Best(board, 0));
+        SolvedLine line = SolveLopra({board, 0, false}, d, BeyondQuick());
+        EXPECT_EQ(line.par, exhaustive.Best(board, 0));
+        EXPECT_TRUE(line.optimal);
     }
 }
 
@@ -434,6 +448,101 @@ TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
         auto exhaustive = MakeExhaustive<Kavul, ModeKavul, Where>(table, Always<Where>(keys), load, current, 35);
         EXPECT_EQ(SolveKavul(start, d, SearchBudget{}).par, exhaustive.Best(Where{cells, kc, kr}, 0));
     }
+}
+
+// The position a seeded board is dealt in.
+template <typename Game, typename Rules, std::uint8_t Mode>
+typename Rules::Position Dealt(const Difficulty& difficulty, std::uint32_t seed)
+{
+    Table<Game, Mode> table(difficulty);
+    table.state.generator.SetSeed(seed);
+    table.game.Setup();
+    return Rules::Of(table.game, table.state);
+}
+
+// What a solve tells on its way, and what it returns.
+struct Told {
+    std::vector<SolvedLine> lines;
+    SolvedLine result;
+};
+
+template <typename Position, typename Solve>
+Told SolveTelling(const Position& p, const Difficulty& difficulty, SearchBudget budget, Solve solve)
+{
+    Told told;
+    budget.improved = [&](const SolvedLine& line) { told.lines.push_back(line); };
+    told.result = solve(p, difficulty, budget);
+    return told;
+}
+
+TEST(SolverAnytime, TellsOnlyBetterLinesTheFirstWithinTheQuickWorkAndEndsWithTheLast)
+{
+    SearchBudget budget{30000};
+    budget.quick = 3000;
+    const Difficulty d{2, 1, 4, 6, 6};
+    const struct {
+        const char* game;
+        Told told;
+    } cases[] = {
+        {"DROM", SolveTelling(Dealt<Drom, DromRules, ModeDrom>(d, 11), d, budget, SolveDrom)},
+        {"LOPRA", SolveTelling(Dealt<Lopra, LopraRules, ModeLopra>(d, 11), d, budget, SolveLopra)},
+    };
+    for (const auto& [game, told] : cases) {
+        SCOPED_TRACE(game);
+        // The greedy line and at least one better: the search does go on after its first answer.
+        ASSERT_GE(told.lines.size(), 2u);
+        EXPECT_LE(told.lines.front().expanded, budget.quick);
+        for (std::size_t i = 1; i < told.lines.size(); ++i) {
+            EXPECT_GT(told.lines[i].par, told.lines[i - 1].par) << i;
+            EXPECT_GE(told.lines[i].expanded, told.lines[i - 1].expanded) << i;
+        }
+        EXPECT_EQ(told.result.par, told.lines.back().par);
+        EXPECT_EQ(told.result.fingerprints, told.lines.back().fingerprints);
+        EXPECT_LE(told.result.expanded, budget.expansions);
+        EXPECT_FALSE(told.result.optimal);
+    }
+}
+
+template <typename Game, typename Rules, std::uint8_t Mode, typename Solve>
+void ExpectTheSameLineWhetherToldOrNot(const Difficulty& d, Solve solve)
+{
+    typename Rules::Position p = Dealt<Game, Rules, Mode>(d, 5);
+    SolvedLine quiet = solve(p, d, BeyondQuick());
+    SolvedLine told = SolveTelling(p, d, BeyondQuick(), solve).result;
+    EXPECT_EQ(told.par, quiet.par);
+    EXPECT_EQ(told.fingerprints, quiet.fingerprints);
+    EXPECT_EQ(told.optimal, quiet.optimal);
+    EXPECT_EQ(told.expanded, quiet.expanded);
+}
+
+TEST(SolverAnytime, TheSameLineWhetherOrNotAnyoneIsTold)
+{
+    const Difficulty d{2, 1, 3, 5, 5};
+    ExpectTheSameLineWhetherToldOrNot<Kavul, KavulRules, ModeKavul>(d, SolveKavul);
+    ExpectTheSameLineWhetherToldOrNot<Drom, DromRules, ModeDrom>(d, SolveDrom);
+    ExpectTheSameLineWhetherToldOrNot<Quarn, QuarnRules, ModeQuarn>(d, SolveQuarn);
+    ExpectTheSameLineWhetherToldOrNot<Lopra, LopraRules, ModeLopra>(d, SolveLopra);
+}
+
+TEST(SolverAnytime, ProvenBestOnlyWhenEveryLineWasTried)
+{
+    // A tiny field gets through the exact search, unless the search is stopped; the widest field
+    // with five colours has far too many positions for it.
+    DromField tiny;
+    for (int c = 1; c <= 4; ++c) {
+        tiny(c, kDromRows) = std::uint8_t(1 + c % 2);
+        tiny(c, kDromRows - 1) = std::uint8_t(1 + (c / 2) % 2);
+    }
+    const Difficulty narrow{2, 1, 2, 6, 5};
+    std::atomic<bool> stop{true};
+    SearchBudget stopped = BeyondQuick();
+    stopped.stop = &stop;
+    EXPECT_TRUE(SolveDrom({tiny, 0, false}, narrow, BeyondQuick()).optimal);
+    EXPECT_FALSE(SolveDrom({tiny, 0, false}, narrow, stopped).optimal);
+
+    const Difficulty widest{2, 4, 5, 6, 8};
+    EXPECT_FALSE(SolveDrom(Dealt<Drom, DromRules, ModeDrom>(widest, 3), widest, BeyondQuick()).optimal);
+    EXPECT_FALSE(SolveLopra(Dealt<Lopra, LopraRules, ModeLopra>(widest, 3), widest, BeyondQuick()).optimal);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: zinkyplok-headless [--dir DIR] [--settings FILE] < script\n");
+    std::fprintf(stderr, "usage: zinkyplok-headless [--dir DIR] [--settings FILE] [--quick-pars] < script\n");
     return 2;
 }
 
@@ -32,9 +32,12 @@ int main(int argc, char** argv)
 {
     std::string dir;
     std::unique_ptr<zp::IniSettingsStore> store;
+    bool quickPars = false;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
-        if ((option == "--dir" || option == "--settings") && i + 1 < argc) {
+        if (option == "--quick-pars") {
+            quickPars = true;
+        } else if ((option == "--dir" || option == "--settings") && i + 1 < argc) {
             std::string value = argv[++i];
             if (option == "--dir") {
                 dir = value;
@@ -52,7 +55,10 @@ int main(int argc, char** argv)
         dir += '/';
     }
 
-    zp::HeadlessSession session(dir, store.get());
+    // A script at normal priority: it waits for its pars, and a busy machine would starve an idle worker.
+    zp::HeadlessSession session(dir, store.get(),
+                                std::make_unique<zp::ThreadParSource>(zp::WorkerPriority::Normal,
+                                                                      quickPars ? zp::SolveWork::QuickPar : zp::SolveWork::Par));
     std::string line;
     std::string out;
     for (long number = 1; std::getline(std::cin, line); ++number) {

@@ -14,7 +14,7 @@ namespace {
 template <typename Rules>
 SearchBudget BudgetOf(SolveWork work, const std::atomic<bool>* stop, const LineTold& told)
 {
-    if (work == SolveWork::Hint) {
+    if (work != SolveWork::Par) {
         return SearchBudget{Rules::kQuickExpansions, stop, nullptr, Rules::kQuickExpansions};
     }
     return SearchBudget{Rules::kParExpansions, stop, told, Rules::kQuickExpansions};
@@ -50,7 +50,7 @@ std::optional<SolvedLine> Answer(std::span<const unsigned char> request, const L
     typename Rules::Position position;
     Difficulty difficulty;
     if (request.size() != kRequestHead + sizeof(Difficulty) + sizeof(position) ||
-        request[1] > static_cast<unsigned char>(SolveWork::Hint)) {
+        request[1] > static_cast<unsigned char>(SolveWork::QuickPar)) {
         return std::nullopt;
     }
     std::memcpy(&difficulty, request.data() + kRequestHead, sizeof(Difficulty));

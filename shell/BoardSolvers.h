@@ -25,8 +25,9 @@ struct GameSet {
 
 // What a solve is for: a board's par gets the game's whole budget and tells its better lines on
 // the way; a hint's search from off the par line gets the work of a first answer, so that the hint
-// comes at once.
-enum class SolveWork : std::uint8_t { Par, Hint };
+// comes at once. A quick par is a par with only that work: for scripts that deal and end boards by
+// the hundred and look at what the shell does with a par, not at how good it is.
+enum class SolveWork : std::uint8_t { Par, Hint, QuickPar };
 
 // The position is copied now; the job may run later and anywhere.
 SolveJob SolveCurrentBoard(const GameSet& games, const ShellState& state, std::uint8_t mode, SolveWork work);

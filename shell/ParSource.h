@@ -45,11 +45,15 @@ public:
 
 class ThreadParSource : public ParSource {
 public:
-    explicit ThreadParSource(WorkerPriority priority = WorkerPriority::Idle) : keeper_(priority) {}
+    // `parWork` is SolveWork::Par, or QuickPar for a script that plays boards by the hundred.
+    explicit ThreadParSource(WorkerPriority priority = WorkerPriority::Idle, SolveWork parWork = SolveWork::Par)
+        : keeper_(priority), parWork_(parWork)
+    {
+    }
 
     void Deal(const GameSet& games, const ShellState& state, std::uint8_t mode) override
     {
-        keeper_.Deal(mode, SolveCurrentBoard(games, state, mode, SolveWork::Par));
+        keeper_.Deal(mode, SolveCurrentBoard(games, state, mode, parWork_));
     }
     bool Ready(std::uint8_t mode) const override { return keeper_.Ready(mode); }
     const SolvedLine* Line(std::uint8_t mode) override { return keeper_.Line(mode); }
@@ -70,6 +74,7 @@ public:
 
 private:
     ParKeeper keeper_;
+    const SolveWork parWork_;
 };
 
 } // namespace zp

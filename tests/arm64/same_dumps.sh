@@ -55,8 +55,9 @@ play() {
   fi
   awk 'started { print; print "dump"; next } { print } /^start/ { started = 1; print "dump" }' \
     "$dir/lines" >"$dir/script"
-  "$x86/bin/zinkyplok-headless" --settings "$dir/x86.ini" <"$dir/script" >"$dir/x86.out"
-  qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm64/bin/zinkyplok-headless" --settings "$dir/arm64.ini" \
+  # Quick pars: a script ends dozens of boards, and the full pars are compared above.
+  "$x86/bin/zinkyplok-headless" --quick-pars --settings "$dir/x86.ini" <"$dir/script" >"$dir/x86.out"
+  qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm64/bin/zinkyplok-headless" --quick-pars --settings "$dir/arm64.ini" \
     <"$dir/script" >"$dir/arm64.out"
   local build
   for build in x86 arm64; do

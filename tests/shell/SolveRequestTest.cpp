@@ -29,8 +29,10 @@ TEST(SolveRequest, TheWorkersLineIsTheThreadsLineAndCrossesUnchanged)
         const std::uint8_t mode = run.State().GameMode;
         const std::atomic<bool> never{false};
 
-        SolvedLine here = SolveCurrentBoard(games, run.State(), mode, SolveWork::Par)(&never, nullptr);
-        std::optional<SolvedLine> there = SolveRequested(SolveRequestOf(games, run.State(), mode, SolveWork::Par));
+        // The quick par: the work a request asks for crosses with it, and a whole par would only
+        // take longer to show the same.
+        SolvedLine here = SolveCurrentBoard(games, run.State(), mode, SolveWork::QuickPar)(&never, nullptr);
+        std::optional<SolvedLine> there = SolveRequested(SolveRequestOf(games, run.State(), mode, SolveWork::QuickPar));
         ASSERT_TRUE(there);
         EXPECT_EQ(there->par, here.par);
         EXPECT_EQ(there->fingerprints, here.fingerprints);

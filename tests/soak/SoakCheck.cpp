@@ -256,7 +256,10 @@ Event ParseEvent(const std::string& line)
     return e;
 }
 
-Checker::Checker(const std::string& programDir) : session_(programDir, &store_) {}
+Checker::Checker(const std::string& programDir)
+    : session_(programDir, &store_, std::make_unique<ThreadParSource>(WorkerPriority::Normal, SolveWork::QuickPar))
+{
+}
 
 std::optional<Failure> Checker::Step(const std::string& line)
 {

@@ -8,7 +8,8 @@
 namespace zp::testing {
 
 ScriptRunner::ScriptRunner(SettingsStore* settings, std::string programDir)
-    : session_(std::make_unique<HeadlessSession>(std::move(programDir), settings))
+    : session_(std::make_unique<HeadlessSession>(
+          std::move(programDir), settings, std::make_unique<ThreadParSource>(WorkerPriority::Normal, SolveWork::QuickPar)))
 {
 }
 

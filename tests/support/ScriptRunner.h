@@ -10,7 +10,9 @@ namespace zp::testing {
 
 class ScriptRunner {
 public:
-    // A session on the built pictures with a store in memory (or the given store).
+    // A session on the built pictures with a store in memory (or the given store). Its pars are
+    // quick ones: the tests look at what the shell does with a par; the solvers' tests and the
+    // bench look at how good it is.
     explicit ScriptRunner(SettingsStore* settings = nullptr, std::string programDir = ZP_PROGRAM_DIR);
 
     // Runs the lines; a bad command fails the current test. Returns what dump printed.

@@ -48,7 +48,7 @@ struct SearchBudget {
     // Told each better line the search finds on its way, on the searching thread; the first within
     // `quick` expansions, so that an early hint need not wait for the whole budget. The line the
     // search ends with is returned, whether it was told or not.
-    std::function<void(const SolvedLine&)> improved;
+    std::function<void(const SolvedLine&)> improved = nullptr;
     std::int64_t quick = 60000;
 
     bool Spent(std::int64_t expanded) const

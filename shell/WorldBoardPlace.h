@@ -23,7 +23,7 @@ struct WorldBoardPlaceView {
     std::string heading; // "DROM daily 2026-12-14"
     std::string place;   // "You are 12th of 340 today, better than 96 %."
     std::string rankHeading, nameHeading, scoreHeading;
-    std::vector<WorldBoardPlaceRow> rows; // the day's best, best first
+    std::vector<WorldBoardPlaceRow> rows = {}; // the day's best, best first
     std::string yoursName;                // how a screen reader names the player's row
     std::string noRows;                   // shown instead of the table when it could not be read, else empty
     std::string ok;

@@ -13,8 +13,10 @@ namespace {
 
 std::vector<std::int32_t> answer;
 
-// Hands a better line to the worker's script (zpTold in site/solver.js), which posts it at once.
-EM_JS(void, zpTold, (const std::int32_t* numbers, int count), { self.zpTold(HEAP32.slice(numbers >> 2, (numbers >> 2) + count)); });
+// Hands a better line to the worker's script (postLineTold in site/solver.js), which posts it at
+// once. The script's function has a name of its own: the module's own functions are globals of the
+// worker too, and one of the same name would call itself.
+EM_JS(void, zpTold, (const std::int32_t* numbers, int count), { self.postLineTold(HEAP32.slice(numbers >> 2, (numbers >> 2) + count)); });
 
 void Tell(const zp::SolvedLine& line)
 {

@@ -9,7 +9,7 @@ let ready = false;
 let solving = 0;
 
 // The module tells each better line on the way, while its solve still runs.
-self.zpTold = (line) => postMessage({ ticket: solving, line, final: false }, [line.buffer]);
+self.postLineTold = (line) => postMessage({ ticket: solving, line, final: false }, [line.buffer]);
 
 function solve({ ticket, request }) {
   solving = ticket;

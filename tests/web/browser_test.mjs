@@ -33,11 +33,19 @@ const session = await page.createCDPSession();
 
 const shot = (name) => page.screenshot({ path: path.join(outDir, `${String(++step).padStart(2, "0")}-${name}.png`) });
 // Presses the points in turn until one changes the play area (a move may be refused on a random board).
+// Whether `read` gives something other than `before` within `ms`: the solver's worker shares the
+// machine with the page, and a busy machine may draw a move's end a little after the event.
+async function changesWithin(read, before, ms) {
+  for (const end = Date.now() + ms; ; await new Promise((r) => setTimeout(r, 50))) {
+    if ((await read()) !== before) return true;
+    if (Date.now() > end) return false;
+  }
+}
 async function somePressChanges(name, points) {
   for (const [x, y] of points) {
     const before = await areaPixels();
     await press(x, y);
-    if ((await areaPixels()) !== before) return check(`${name} changes the board`, true);
+    if (await changesWithin(areaPixels, before, 1000)) return check(`${name} changes the board`, true);
   }
   return check(`${name} changes the board`, false);
 }
@@ -92,7 +100,7 @@ check("the hints are English", (await page.$eval("#MixBtn", (b) => b.title)).len
 let score = await scoreText();
 for (const [dx, dy] of [[80, 0], [0, 80], [-80, 0], [0, -80], [80, 0], [0, 80]]) {
   await swipe(250, 160, dx, dy);
-  if ((await scoreText()) !== score) break;
+  if (await changesWithin(scoreText, score, 2000)) break;
 }
 check("a swipe moves KAVUL and raises the score", (await scoreText()) !== score);
 await somePressChanges("a KAVUL press", cells(56, 54, 32, 9, 7));
@@ -378,7 +386,7 @@ for (const code of known) {
   const frame = path.join(outDir, "known.bmp");
   execFileSync(driver, [], { input: `start 1\nplay ${code}\nframe ${frame}\n` });
   const drawn = Array.from(execFileSync("convert", [frame, "-depth", "8", "rgba:-"])).filter((_, i) => i % 17 === 0).join();
-  const same = code.startsWith("KAVUL") || (await areaPixels()) === drawn;
+  const same = code.startsWith("KAVUL") || (await changesWithin(async () => (await areaPixels()) === drawn, false, 2000));
   check(`${code} deals the board the Linux program deals`, same && (await lineCode()) === code);
 }
 await shot("code-played");

@@ -230,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     // Quick pars: a whole par takes seconds under the sanitizers, and an input may ask for many.
     zp::HeadlessSession session(ProgramDir(), nullptr,
-                                std::make_unique<zp::ThreadParSource>(zp::WorkerPriority::Normal, zp::SolveWork::QuickPar));
+                                std::make_unique<zp::ThreadParSource>(nullptr, zp::SolveWork::QuickPar));
     std::size_t lines = 0;
     while (!text.empty() && lines++ < 256) {
         std::size_t end = text.find('\n');

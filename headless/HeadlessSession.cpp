@@ -90,7 +90,7 @@ std::optional<bool> OnOff(std::string_view word, std::string_view on, std::strin
 HeadlessSession::HeadlessSession(std::string programDir, SettingsStore* settings, std::unique_ptr<ParSource> pars)
     : store_(settings != nullptr ? *settings : memoryStore_),
       form_(frontend_, store_, std::move(programDir),
-            pars ? std::move(pars) : std::make_unique<ThreadParSource>(WorkerPriority::Normal))
+            pars ? std::move(pars) : std::make_unique<ThreadParSource>())
 {
 }
 

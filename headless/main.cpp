@@ -57,7 +57,7 @@ int main(int argc, char** argv)
 
     // A script at normal priority: it waits for its pars, and a busy machine would starve an idle worker.
     zp::HeadlessSession session(dir, store.get(),
-                                std::make_unique<zp::ThreadParSource>(zp::WorkerPriority::Normal,
+                                std::make_unique<zp::ThreadParSource>(nullptr,
                                                                       quickPars ? zp::SolveWork::QuickPar : zp::SolveWork::Par));
     std::string line;
     std::string out;

@@ -4,7 +4,6 @@
 // whose answer nobody wants any more. The thread runs only where a core would idle otherwise.
 #include "shell/ParKeeper.h"
 
-#include "shell/IdlePriority.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -236,8 +235,8 @@ void ParKeeper::RunQuestion(std::unique_lock<std::mutex>& lock)
 
 void ParKeeper::Work()
 {
-    if (priority_ == WorkerPriority::Idle) {
-        RunAtIdlePriority();
+    if (setup_ != nullptr) {
+        setup_();
     }
     std::unique_lock lock(mutex_);
     for (;;) {

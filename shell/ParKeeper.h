@@ -25,13 +25,14 @@ using LineTold = std::function<void(const SolvedLine&)>;
 // its better lines on the way when `told` is set.
 using SolveJob = std::function<SolvedLine(const std::atomic<bool>* stop, const LineTold& told)>;
 
-// How the worker thread stands beside the rest of the machine: a window's worker gives way to
-// everything else; a script's driver, which waits for every par it asks for, runs it as any thread.
-enum class WorkerPriority : std::uint8_t { Idle, Normal };
+// What the worker thread does first: a window lowers it to the lowest priority its system has, so
+// that it gives way to everything else; a script's driver, which waits for every par it asks for,
+// leaves it as any thread (none).
+using WorkerSetup = void (*)();
 
 class ParKeeper {
 public:
-    explicit ParKeeper(WorkerPriority priority = WorkerPriority::Idle) : priority_(priority) {}
+    explicit ParKeeper(WorkerSetup setup = nullptr) : setup_(setup) {}
     ParKeeper(const ParKeeper&) = delete;
     ParKeeper& operator=(const ParKeeper&) = delete;
     ~ParKeeper();
@@ -101,7 +102,7 @@ private:
     std::uint64_t running_ = 0;
     std::atomic<bool> stopRunning_{false};
     bool quit_ = false;
-    const WorkerPriority priority_;
+    const WorkerSetup setup_;
     std::thread worker_;
 };
 

@@ -46,8 +46,8 @@ public:
 class ThreadParSource : public ParSource {
 public:
     // `parWork` is SolveWork::Par, or QuickPar for a script that plays boards by the hundred.
-    explicit ThreadParSource(WorkerPriority priority = WorkerPriority::Idle, SolveWork parWork = SolveWork::Par)
-        : keeper_(priority), parWork_(parWork)
+    explicit ThreadParSource(WorkerSetup setup = nullptr, SolveWork parWork = SolveWork::Par)
+        : keeper_(setup), parWork_(parWork)
     {
     }
 

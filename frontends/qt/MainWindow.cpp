@@ -1,6 +1,8 @@
 // The window's layout, its event plumbing and its side of the shell services.
 #include "frontends/qt/MainWindow.h"
 
+#include "frontends/qt/IdleThread.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -103,7 +105,7 @@ void PressButton::mousePressEvent(QMouseEvent* event)
 }
 
 MainWindow::MainWindow(SettingsStore& settings, const std::string& programDir)
-    : settings_(settings), form_(*this, settings, programDir), dialogs_(this)
+    : settings_(settings), form_(*this, settings, programDir, std::make_unique<ThreadParSource>(&LowerThisThread)), dialogs_(this)
 {
     InstallAccessibleRoles();
     setObjectName("MainWindow");

@@ -1,6 +1,8 @@
 // The window's layout, its event plumbing and its side of the shell services.
 #include "frontends/win32/MainWindow.h"
 
+#include "frontends/win32/IdleThread.h"
+
 #include <windowsx.h>
 
 #include <cstring>
@@ -77,7 +79,7 @@ int MouseButtonOf(UINT message)
 } // namespace
 
 MainWindow::MainWindow(SettingsStore& settings, std::string programDir)
-    : settings_(settings), form_(*this, settings, std::move(programDir)),
+    : settings_(settings), form_(*this, settings, std::move(programDir), std::make_unique<ThreadParSource>(&LowerThisThread)),
       worldBoard_([this](const std::function<void()>& answered) { HearWorldBoardAnswer(answered); }),
       splashCloses_(GetTickCount64() + 3000) // the splash's timer counts from the program's start
 {

@@ -257,7 +257,7 @@ Event ParseEvent(const std::string& line)
 }
 
 Checker::Checker(const std::string& programDir)
-    : session_(programDir, &store_, std::make_unique<ThreadParSource>(WorkerPriority::Normal, SolveWork::QuickPar))
+    : session_(programDir, &store_, std::make_unique<ThreadParSource>(nullptr, SolveWork::QuickPar))
 {
 }
 

@@ -9,7 +9,7 @@ namespace zp::testing {
 
 ScriptRunner::ScriptRunner(SettingsStore* settings, std::string programDir)
     : session_(std::make_unique<HeadlessSession>(
-          std::move(programDir), settings, std::make_unique<ThreadParSource>(WorkerPriority::Normal, SolveWork::QuickPar)))
+          std::move(programDir), settings, std::make_unique<ThreadParSource>(nullptr, SolveWork::QuickPar)))
 {
 }
 

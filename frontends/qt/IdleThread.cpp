@@ -1,25 +1,17 @@
-#include "shell/IdlePriority.h"
+#include "frontends/qt/IdleThread.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#elif defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#endif
 
 namespace zp {
 
-void RunAtIdlePriority()
+void LowerThisThread()
 {
-#if defined(_WIN32)
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
-#elif defined(__linux__)
     // Nice 19 (Linux keeps a nice value per thread): anything else that wants the core gets it
     // first, yet a machine kept busy by other programs still sees its par come. SCHED_IDLE would
     // leave the thread nothing at all while both cores are taken.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
 }
 
 } // namespace zp

@@ -49,10 +49,9 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 {
     {
         std::lock_guard lock(mutex_);
-        Solve& current = current_[mode];
-        if (current.kept) {
-            kept_.push_back(std::move(current));
-        } else if (current.ticket != 0 && running_ == current.ticket) {
+        solves_.SetAsideKept(mode);
+        Solve& current = solves_.Current(mode);
+        if (current.ticket != 0 && running_ == current.ticket) {
             stopRunning_ = true; // the board was left: nothing more of its solve is wanted
         }
         current = Solve{++lastTicket_, std::move(job), nullptr, false, false};
@@ -64,13 +63,13 @@ void ParKeeper::Deal(std::uint8_t mode, SolveJob job)
 bool ParKeeper::Ready(std::uint8_t mode) const
 {
     std::lock_guard lock(mutex_);
-    return current_[mode].final;
+    return solves_.Current(mode).final;
 }
 
 const SolvedLine* ParKeeper::Line(std::uint8_t mode)
 {
     std::unique_lock lock(mutex_);
-    const Solve& current = current_[mode];
+    const Solve& current = solves_.Current(mode);
     if (current.ticket == 0) {
         return nullptr;
     }
@@ -82,14 +81,13 @@ const SolvedLine* ParKeeper::Line(std::uint8_t mode)
 std::shared_ptr<const SolvedLine> ParKeeper::BestLine(std::uint8_t mode) const
 {
     std::lock_guard lock(mutex_);
-    return current_[mode].best;
+    return solves_.Current(mode).best;
 }
 
 std::uint64_t ParKeeper::Keep(std::uint8_t mode)
 {
     std::lock_guard lock(mutex_);
-    current_[mode].kept = true;
-    return current_[mode].ticket;
+    return solves_.Keep(mode);
 }
 
 std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket, bool wait)
@@ -100,24 +98,11 @@ std::optional<std::int32_t> ParKeeper::KeptPar(std::uint64_t ticket, bool wait)
     }
     if (wait) {
         changed_.wait(lock, [&] {
-            const Solve* kept = Find(ticket);
+            const Solve* kept = solves_.Find(ticket);
             return kept == nullptr || kept->final;
         });
     }
-    for (Solve& current : current_) {
-        if (current.ticket == ticket && current.final) {
-            current.kept = false;
-            return current.best->par;
-        }
-    }
-    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-        if (it->ticket == ticket && it->final) {
-            const std::int32_t par = it->best->par;
-            kept_.erase(it);
-            return par;
-        }
-    }
-    return std::nullopt;
+    return solves_.TakeKeptPar(ticket);
 }
 
 void ParKeeper::AskFrom(std::uint8_t mode, std::uint64_t position, SolveJob job)
@@ -149,34 +134,9 @@ std::optional<SolvedLine> ParKeeper::Answer(std::uint8_t mode, std::uint64_t pos
     return question_->answer;
 }
 
-ParKeeper::Solve* ParKeeper::Find(std::uint64_t ticket)
-{
-    for (Solve& current : current_) {
-        if (current.ticket == ticket) {
-            return &current;
-        }
-    }
-    for (Solve& kept : kept_) {
-        if (kept.ticket == ticket) {
-            return &kept;
-        }
-    }
-    return nullptr;
-}
-
 ParKeeper::Solve* ParKeeper::NextSolve()
 {
-    for (Solve& kept : kept_) {
-        if (kept.job) {
-            return &kept;
-        }
-    }
-    for (Solve& current : current_) {
-        if (current.job) {
-            return &current;
-        }
-    }
-    return nullptr;
+    return solves_.FirstWhere([](const Solve& solve) { return bool(solve.job); });
 }
 
 bool ParKeeper::RunUnlocked(std::unique_lock<std::mutex>& lock, const SolveJob& job, const LineTold& told,
@@ -199,7 +159,7 @@ void ParKeeper::RunSolve(std::unique_lock<std::mutex>& lock, Solve& solve)
     // A solve begun again after a question tells its lines once more: only better ones count.
     LineTold told = [this, ticket](const SolvedLine& line) {
         std::lock_guard inner(mutex_);
-        Solve* told = Find(ticket);
+        Solve* told = solves_.Find(ticket);
         if (told != nullptr && (!told->best || line.par > told->best->par)) {
             told->best = std::make_shared<const SolvedLine>(line);
             changed_.notify_all();
@@ -208,8 +168,8 @@ void ParKeeper::RunSolve(std::unique_lock<std::mutex>& lock, Solve& solve)
     SolvedLine line;
     const bool finished = RunUnlocked(lock, job, told, line);
     running_ = 0;
-    // Pointers into kept_ may have moved meanwhile; a solve that is gone was left.
-    if (Solve* after = Find(ticket)) {
+    // Pointers to the kept solves may have moved meanwhile; a solve that is gone was left.
+    if (Solve* after = solves_.Find(ticket)) {
         if (finished) {
             after->best = std::make_shared<const SolvedLine>(std::move(line));
             after->final = true;

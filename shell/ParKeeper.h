@@ -16,6 +16,7 @@
 
 #include "core/GameState.h"
 #include "core/SolvedLine.h"
+#include "shell/ParBook.h"
 
 namespace zp {
 
@@ -81,8 +82,6 @@ private:
 
     void Work();
     void StartWorker();
-    // The solve of `ticket` among the current and the kept ones; none once it was dropped.
-    Solve* Find(std::uint64_t ticket);
     // The solve that runs next: the oldest kept one first (its board ended before the others).
     Solve* NextSolve();
     void RunSolve(std::unique_lock<std::mutex>& lock, Solve& solve);
@@ -93,8 +92,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::array<Solve, kGameCount> current_;
-    std::vector<Solve> kept_; // boards left after their end, whose par is still wanted
+    ParBook<Solve> solves_;
     std::uint64_t lastTicket_ = 0;
     std::optional<Question> question_;
     // The ticket of the solve under way (0 while a question is), and the stop flag of the running

@@ -29,22 +29,18 @@ void WorkerParSource::Send(Solve& into, std::vector<unsigned char> request, bool
 
 void WorkerParSource::Deal(const GameSet& games, const ShellState& state, std::uint8_t mode)
 {
-    Solve& current = deals_[mode];
-    if (current.kept) {
-        kept_.push_back(std::move(current));
-        current = Solve{};
-    }
-    Send(current, SolveRequestOf(games, state, mode, SolveWork::Par), false);
+    solves_.SetAsideKept(mode);
+    Send(solves_.Current(mode), SolveRequestOf(games, state, mode, SolveWork::Par), false);
 }
 
 bool WorkerParSource::Ready(std::uint8_t mode) const
 {
-    return deals_[mode].final;
+    return solves_.Current(mode).final;
 }
 
 const SolvedLine* WorkerParSource::Line(std::uint8_t mode)
 {
-    Solve& deal = deals_[mode];
+    Solve& deal = solves_.Current(mode);
     if (deal.ticket == 0) {
         return nullptr;
     }
@@ -54,13 +50,12 @@ const SolvedLine* WorkerParSource::Line(std::uint8_t mode)
 
 std::shared_ptr<const SolvedLine> WorkerParSource::BestLine(std::uint8_t mode) const
 {
-    return deals_[mode].best;
+    return solves_.Current(mode).best;
 }
 
 std::uint64_t WorkerParSource::Keep(std::uint8_t mode)
 {
-    deals_[mode].kept = true;
-    return std::uint64_t(deals_[mode].ticket);
+    return solves_.Keep(mode);
 }
 
 std::optional<std::int32_t> WorkerParSource::KeptPar(std::uint64_t ticket, bool wait)
@@ -71,20 +66,7 @@ std::optional<std::int32_t> WorkerParSource::KeptPar(std::uint64_t ticket, bool 
     if (Solve* kept = Find(int(ticket)); wait && kept != nullptr) {
         WaitFor(*kept);
     }
-    for (Solve& deal : deals_) {
-        if (std::uint64_t(deal.ticket) == ticket && deal.final) {
-            deal.kept = false;
-            return deal.best->par;
-        }
-    }
-    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-        if (std::uint64_t(it->ticket) == ticket && it->final) {
-            const std::int32_t par = it->best->par;
-            kept_.erase(it);
-            return par;
-        }
-    }
-    return std::nullopt;
+    return solves_.TakeKeptPar(ticket);
 }
 
 void WorkerParSource::AskFrom(const GameSet& games, const ShellState& state, std::uint8_t mode, std::uint64_t position)
@@ -113,17 +95,7 @@ WorkerParSource::Solve* WorkerParSource::Find(int ticket)
     if (question_.ticket == ticket) {
         return &question_;
     }
-    for (Solve& deal : deals_) {
-        if (deal.ticket == ticket) {
-            return &deal;
-        }
-    }
-    for (Solve& kept : kept_) {
-        if (kept.ticket == ticket) {
-            return &kept;
-        }
-    }
-    return nullptr;
+    return solves_.Find(std::uint64_t(ticket));
 }
 
 void WorkerParSource::Solved(int ticket, std::span<const std::int32_t> encoded, bool final)

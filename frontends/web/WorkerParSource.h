@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "shell/ParBook.h"
 #include "shell/ParSource.h"
 
 namespace zp {
@@ -48,8 +49,7 @@ private:
     static void WaitFor(const Solve& solve);
 
     int lastTicket_ = 0;
-    std::array<Solve, kGameCount> deals_;
-    std::vector<Solve> kept_; // boards left after their end, whose par is still wanted
+    ParBook<Solve> solves_;
     Solve question_;
     std::uint8_t questionMode_ = 0;
     std::uint64_t questionPosition_ = 0;

@@ -157,11 +157,14 @@ void ParKeeper::RunSolve(std::unique_lock<std::mutex>& lock, Solve& solve)
     solve.job = nullptr;
     running_ = ticket;
     // A solve begun again after a question tells its lines once more: only better ones count.
+    // The line is copied before the lock is taken: this thread runs at the lowest priority, and
+    // the window must never wait on the lock while it copies.
     LineTold told = [this, ticket](const SolvedLine& line) {
+        auto better = std::make_shared<const SolvedLine>(line);
         std::lock_guard inner(mutex_);
         Solve* told = solves_.Find(ticket);
-        if (told != nullptr && (!told->best || line.par > told->best->par)) {
-            told->best = std::make_shared<const SolvedLine>(line);
+        if (told != nullptr && (!told->best || better->par > told->best->par)) {
+            told->best = std::move(better);
             changed_.notify_all();
         }
     };

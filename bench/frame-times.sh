@@ -1,40 +1,56 @@
 #!/usr/bin/env bash
-# The Qt window's frame times while the par's worker searches, against the same with the worker
-# idle. Each game is started under Xvfb on its largest board; every round deals a new board (its
-# par keeps the worker busy for seconds) and watches the window for SECONDS at once, then waits
-# until the worker has stopped and watches it as long again, so that busy and idle take turns
-# under the same load from the machine's other work. bench/frame_times.py watches from outside
-# (the X server's damage reports, stamped by the server's clock): KAVUL draws on every 50 ms tick
-# and gets arrow keys now and then; DROM, QUARN and LOPRA get arrow keys and clicks on the board,
-# each once the window has been still for 300 ms.
+# The window's frame times while the par's worker searches, against the same with the worker
+# idle: the Qt window, or with --wine the Windows program under Wine. Each game is started under
+# Xvfb on its largest board; every round deals a new board (its par keeps the worker busy for
+# seconds) and watches the window for SECONDS at once, then waits until the worker has stopped and
+# watches it as long again, so that busy and idle take turns under the same load from the
+# machine's other work. bench/frame_times.py watches from outside (the X server's damage reports,
+# stamped by the server's clock): KAVUL draws on every 50 ms tick and gets arrow keys now and
+# then; DROM, QUARN and LOPRA get arrow keys and clicks on the board, each once the board has been
+# still for 300 ms.
 #
 # Prints, per game and phase, the gaps between frames and the time from each press to its first
 # frame (DROM's and LOPRA's gaps include an animation's planned pauses, 200 ms at most), the CPU
 # the worker had while watched, and the load average.
 #
-# usage: bench/frame-times.sh [ROUNDS] [SECONDS]   (default 8 rounds of 2 s each way)
+# usage: bench/frame-times.sh [--wine] [ROUNDS] [SECONDS]   (default 8 rounds of 2 s each way;
+#        --wine after scripts/build-windows.sh)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+wine=false
+[ "${1:-}" = --wine ] && { wine=true; shift; }
 rounds=${1:-8}
 seconds=${2:-2}
-program=${ZP_BUILD_DIR:-$root/build}/bin/zinkyplok
-[ -x "$program" ] || { echo "build the program first: scripts/build.sh" >&2; exit 2; }
+if $wine; then
+  program=${ZP_WINDOWS_BUILD_DIR:-$root/build-windows}/bin/zinkyplok.exe
+  [ -f "$program" ] || { echo "build the program first: scripts/build-windows.sh" >&2; exit 2; }
+else
+  program=${ZP_BUILD_DIR:-$root/build}/bin/zinkyplok
+  [ -x "$program" ] || { echo "build the program first: scripts/build.sh" >&2; exit 2; }
+fi
 . "$root/tests/e2e/xsession.sh"
+. "$root/tests/e2e/wine.sh"
 
 work=$(mktemp -d)
 cleanup_at_exit "$work"
 fresh_user "$work"
 start_x "$work" "$work/xvfb.log"
+if $wine; then
+  trap 'cleanup_wine; cleanup_session' EXIT
+  fresh_wine "$work"
+fi
 
-# The worker is the program's only thread at nice 19.
+# The worker is the thread, the window's own aside, that has had the most CPU: it has worked out
+# a par on the largest board before anything is watched. (The Qt window lowers it to nice 19;
+# Wine leaves it at the program's priority.)
 worker_ns() {
-  local task s=0
+  local task ns most=0
   for task in /proc/"$app_pid"/task/*; do
-    if [ "$(sed 's/.*) //' "$task/stat" 2>/dev/null | cut -d' ' -f17)" = 19 ]; then
-      s=$((s + $(cut -d' ' -f1 "$task/schedstat")))
-    fi
+    [ "${task##*/}" = "$app_pid" ] && continue
+    ns=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) || continue
+    [ "$ns" -gt "$most" ] && most=$ns
   done
-  echo "$s"
+  echo "$most"
 }
 worker_still() { # the worker had no CPU over the last half second
   local before
@@ -42,21 +58,25 @@ worker_still() { # the worker had no CPU over the last half second
   sleep 0.5
   [ "$(worker_ns)" = "$before" ]
 }
-main_window() { xdotool search --onlyvisible --name '^Zinky Plok V1.1$' 2>/dev/null | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
 # A window of ours with a title other than the main window (the root answers to our pid as well).
 dialog() { xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null | grep -vx "$window" | head -n1; }
 has_dialog() { [ -n "$(dialog)" ]; }
 no_dialog() { ! has_dialog; }
 
-# Mix deals a new board of the largest size; a board in play asks first, and Enter says yes.
-deal() {
-  xdotool mousemove --window "$window" 16 16 click 1
-  if wait_until_quiet 2 has_dialog; then
+# answer_dialog SECONDS: Enter for the question that comes within SECONDS, if one does.
+answer_dialog() {
+  if wait_until_quiet "$1" has_dialog; then
     xdotool windowfocus --sync "$(dialog)" key Return
-    wait_until 10 "the question to close" no_dialog
+    wait_until 10 "the dialog to close" no_dialog
   fi
-  xdotool windowfocus --sync "$window"
+  xdotool windowfocus --sync "$window" # real key presses (XTEST) go to the focused window
+}
+
+# Mix deals a new board of the largest size; a board in play asks first.
+deal() {
+  # The pointer leaves the button at once: its tooltip would be taken for the question.
+  xdotool mousemove --window "$window" 16 16 click 1 mousemove --window "$window" 100 380
+  answer_dialog 2
 }
 
 # watch PHASE: one watch of SECONDS, its samples added to PHASE's file, its worker CPU and load
@@ -69,20 +89,37 @@ watch() {
   echo "$((c1 - c0)) $t0 $t1 $(cut -d' ' -f1 /proc/loadavg)" >>"$work/$name-$1.notes"
 }
 
+# start_game MODE: the program on the largest board of game MODE, its window up (window) and the
+# splash gone.
+start_game() {
+  local settings=(tongue=0 "mode=$1" music=0 sound=0 tmode=3 gmode=4 gcmode=5 imode=7 smode=8)
+  if $wine; then
+    start_program_with "$program" "$work/program.log" "${settings[@]}"
+    window=$main
+    # Wine has no MIDI device, and the program says so once.
+    if wait_until_quiet 10 has_window 300x110; then
+      xdotool mousemove --window "$(windows_of_size 300x110 | head -n1)" 150 87 click 1
+      wait_until 30 "the notice to close" no_window 300x110
+    fi
+  else
+    mkdir -p "$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok"
+    printf '[common]\n' >"$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini"
+    printf '%s\n' "${settings[@]}" >>"$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini"
+    "$program" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    wait_for_program 30 "the main window" has_window 500x390
+    window=$(windows_of_size 500x390 | head -n1)
+  fi
+  sleep 2 # the splash goes by itself
+  xdotool windowfocus --sync "$window" # real key presses (XTEST) go to the focused window
+}
+
 names=(KAVUL DROM QUARN LOPRA)
 for mode in 0 1 2 3; do
   name=${names[$mode]}
   kind=presses
   [ "$mode" = 0 ] && kind=ticks
-  mkdir -p "$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok"
-  printf '[common]\ntongue=0\nmode=%s\nmusic=0\nsound=0\ntmode=3\ngmode=4\ngcmode=5\nimode=7\nsmode=8\n' "$mode" \
-    >"$XDG_CONFIG_HOME/ZinkyGames/ZinkyPlok/V1.ini"
-  "$program" >"$work/program.log" 2>&1 &
-  app_pid=$!
-  wait_for_program 30 "the main window" has_main_window
-  window=$(main_window)
-  sleep 2 # the splash goes by itself
-  xdotool windowfocus --sync "$window" # real key presses (XTEST) go to the focused window
+  start_game "$mode"
   for _ in $(seq "$rounds"); do
     deal
     watch busy
@@ -92,6 +129,7 @@ for mode in 0 1 2 3; do
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
+  if $wine; then wineserver --wait; fi
   for phase in busy idle; do
     printf '%-5s worker %-4s ' "$name" "$phase"
     awk '{cpu += $1; t += $3 - $2; if (!lo || $4 < lo) lo = $4; if ($4 > hi) hi = $4}

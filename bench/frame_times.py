@@ -217,7 +217,8 @@ def summary(paths):
         for line in open(path):
             kind, value = line.split()
             samples[kind].append(int(value))
-        parts = [f"{len(samples.pop('unanswered'))} presses unanswered"]
+        unanswered = samples.pop("unanswered")
+        parts = [f"{len(unanswered)} presses unanswered"] if unanswered or samples["answer"] else []
         for kind, values in samples.items():
             if values:
                 parts.append(f"{kind}s {len(values)}: p50 {percentile(values, 50)} p90 {percentile(values, 90)} "

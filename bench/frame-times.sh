@@ -11,7 +11,9 @@
 #
 # Prints, per game and phase, the gaps between frames and the time from each press to its first
 # frame (DROM's and LOPRA's gaps include an animation's planned pauses, 200 ms at most), the CPU
-# the worker had while watched, and the load average.
+# the worker had while watched, how long the window's thread waited for a core each time it was
+# ready to run (from /proc/PID/task/TID/schedstat: a busy machine shows there, a lock would not),
+# and the load average.
 #
 # usage: bench/frame-times.sh [--wine] [ROUNDS] [SECONDS]   (default 8 rounds of 2 s each way;
 #        --wine after scripts/build-windows.sh)
@@ -79,14 +81,19 @@ deal() {
   answer_dialog 2
 }
 
-# watch PHASE: one watch of SECONDS, its samples added to PHASE's file, its worker CPU and load
-# average to PHASE's notes.
+# The window's thread: its time on a core, its time waiting for one, and how many times it ran.
+window_thread() { cat /proc/"$app_pid"/task/"$app_pid"/schedstat; }
+
+# watch PHASE: one watch of SECONDS, its samples added to PHASE's file; to PHASE's notes the CPU
+# the worker had, the time the window's thread waited for a core and how often it was put on
+# one, the seconds watched and the load average.
 watch() {
-  local c0 c1 t0 t1
-  c0=$(worker_ns) t0=$EPOCHREALTIME
+  local c0 c1 t0 t1 w0 w1
+  c0=$(worker_ns) t0=$EPOCHREALTIME w0=($(window_thread))
   python3 "$root/bench/frame_times.py" watch "$window" "$kind" "$seconds" >>"$work/$name-$1"
-  c1=$(worker_ns) t1=$EPOCHREALTIME
-  echo "$((c1 - c0)) $t0 $t1 $(cut -d' ' -f1 /proc/loadavg)" >>"$work/$name-$1.notes"
+  c1=$(worker_ns) t1=$EPOCHREALTIME w1=($(window_thread))
+  echo "$((c1 - c0)) $((w1[1] - w0[1])) $((w1[2] - w0[2])) $t0 $t1 $(cut -d' ' -f1 /proc/loadavg)" \
+    >>"$work/$name-$1.notes"
 }
 
 # start_game MODE: the program on the largest board of game MODE, its window up (window) and the
@@ -132,8 +139,9 @@ for mode in 0 1 2 3; do
   if $wine; then wineserver --wait; fi
   for phase in busy idle; do
     printf '%-5s worker %-4s ' "$name" "$phase"
-    awk '{cpu += $1; t += $3 - $2; if (!lo || $4 < lo) lo = $4; if ($4 > hi) hi = $4}
-         END {printf "(its CPU %3.0f %% of a core, load %.1f-%.1f) ", cpu / t / 1e7, lo, hi}' "$work/$name-$phase.notes"
+    awk '{cpu += $1; wait += $2; runs += $3; t += $5 - $4; if (!lo || $6 < lo) lo = $6; if ($6 > hi) hi = $6}
+         END {printf "(its CPU %3.0f %% of a core; the window thread waited %.2f ms for a core a run; load %.1f-%.1f) ",
+              cpu / t / 1e7, wait / runs / 1e6, lo, hi}' "$work/$name-$phase.notes"
     python3 "$root/bench/frame_times.py" summary "$work/$name-$phase" | sed 's/^[^:]*: //'
   done
 done

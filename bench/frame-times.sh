@@ -2,9 +2,9 @@
 # The window's frame times while the par's worker searches, against the same with the worker
 # idle: the Qt window, or with --wine the Windows program under Wine. Each game is started under
 # Xvfb on its largest board; every round deals a new board (its par keeps the worker busy for
-# seconds) and watches the window for SECONDS at once, then waits until the worker has stopped and
-# watches it as long again, so that busy and idle take turns under the same load from the
-# machine's other work. bench/frame_times.py watches from outside (the X server's damage reports,
+# seconds) and watches the window from then until the par is final, then as long again with the
+# worker idle, so that busy and idle take turns under the same load from the machine's other
+# work. bench/frame_times.py watches from outside (the X server's damage reports,
 # stamped by the server's clock): KAVUL draws on every 50 ms tick and gets arrow keys now and
 # then; DROM, QUARN and LOPRA get arrow keys and clicks on the board, each once the board has been
 # still for 300 ms.
@@ -15,8 +15,8 @@
 # ready to run (from /proc/PID/task/TID/schedstat: a busy machine shows there, a lock would not),
 # and the load average.
 #
-# usage: bench/frame-times.sh [--wine] [ROUNDS] [SECONDS]   (default 8 rounds of 2 s each way;
-#        --wine after scripts/build-windows.sh)
+# usage: bench/frame-times.sh [--wine] [ROUNDS] [SECONDS]   (default 8 rounds; a busy watch lasts
+#        SECONDS at least, default 2; --wine after scripts/build-windows.sh)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 wine=false
@@ -84,13 +84,25 @@ deal() {
 # The window's thread: its time on a core, its time waiting for one, and how many times it ran.
 window_thread() { cat /proc/"$app_pid"/task/"$app_pid"/schedstat; }
 
-# watch PHASE: one watch of SECONDS, its samples added to PHASE's file; to PHASE's notes the CPU
+# watch busy|idle: one watch, its samples added to the phase's file; to the phase's notes the CPU
 # the worker had, the time the window's thread waited for a core and how often it was put on
-# one, the seconds watched and the load average.
+# one, the seconds watched and the load average. A busy watch lasts from the deal to the par's
+# end (SECONDS at least), so that the search's start and end are both watched; an idle one as
+# long as the busy one before it.
 watch() {
-  local c0 c1 t0 t1 w0 w1
+  local c0 c1 t0 t1 w0 w1 watcher
   c0=$(worker_ns) t0=$EPOCHREALTIME w0=($(window_thread))
-  python3 "$root/bench/frame_times.py" watch "$window" "$kind" "$seconds" >>"$work/$name-$1"
+  if [ "$1" = busy ]; then
+    python3 "$root/bench/frame_times.py" watch "$window" "$kind" 600 >>"$work/$name-$1" &
+    watcher=$!
+    sleep "$seconds"
+    until worker_still; do :; done
+    kill -USR1 "$watcher"
+    wait "$watcher"
+    busy_seconds=$(awk -v t0="$t0" -v t1="$EPOCHREALTIME" 'BEGIN {print t1 - t0}')
+  else
+    python3 "$root/bench/frame_times.py" watch "$window" "$kind" "$busy_seconds" >>"$work/$name-$1"
+  fi
   c1=$(worker_ns) t1=$EPOCHREALTIME w1=($(window_thread))
   echo "$((c1 - c0)) $((w1[1] - w0[1])) $((w1[2] - w0[2])) $t0 $t1 $(cut -d' ' -f1 /proc/loadavg)" \
     >>"$work/$name-$1.notes"
@@ -130,7 +142,6 @@ for mode in 0 1 2 3; do
   for _ in $(seq "$rounds"); do
     deal
     watch busy
-    wait_until 120 "the par to be final" worker_still
     watch idle
   done
   kill "$app_pid"

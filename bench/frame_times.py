@@ -4,6 +4,7 @@ every drawing the program puts on its window, stamped with the server's own mill
 nothing in the program is asked or changed and the watcher's own delays do not count.
 
   frame_times.py watch WINDOW ticks|presses SECONDS  >> SAMPLES
+    Watches for SECONDS, or until it gets SIGUSR1.
     ticks:   a game that draws on every tick of its timer (KAVUL); an arrow key now and then sets
              it moving. Prints "gap MS" for every interval between two frames.
     presses: a game that draws only when played (DROM, LOPRA); waits until the window has drawn
@@ -23,6 +24,7 @@ not."""
 import ctypes
 import random
 import select
+import signal
 import sys
 import time
 
@@ -164,10 +166,22 @@ class Server:
 ARROWS = ["Left", "Right", "Up", "Down"]
 
 
+stopped = False
+
+
+def stop(*_):
+    global stopped
+    stopped = True
+
+
+def watching(end):
+    return not stopped and time.monotonic() < end
+
+
 def watch_ticks(server, seconds):
     end = time.monotonic() + seconds
     next_key = time.monotonic() + 1
-    while time.monotonic() < end:
+    while watching(end):
         server.pump(0.05)
         if time.monotonic() >= next_key:
             server.key(random.choice(ARROWS))
@@ -180,7 +194,7 @@ def watch_ticks(server, seconds):
 def watch_presses(server, seconds):
     end = time.monotonic() + seconds
     press_times = []
-    while time.monotonic() < end:
+    while watching(end):
         # Idle: no frame for QUIET_MS by the server's clock.
         now = server.stamp()
         if server.frames and now - server.frames[-1] < QUIET_MS:
@@ -232,6 +246,7 @@ def main():
         return
     if len(sys.argv) != 5 or sys.argv[1] != "watch" or sys.argv[3] not in ("ticks", "presses"):
         sys.exit(__doc__)
+    signal.signal(signal.SIGUSR1, stop)
     server = Server()
     server.watch(int(sys.argv[2], 0))
     (watch_ticks if sys.argv[3] == "ticks" else watch_presses)(server, float(sys.argv[4]))

@@ -7,8 +7,8 @@ nothing in the program is asked or changed and the watcher's own delays do not c
     Watches for SECONDS, or until it gets SIGUSR1.
     ticks:   a game that draws on every tick of its timer (KAVUL); an arrow key now and then sets
              it moving. Prints "gap MS" for every interval between two frames.
-    presses: a game that draws only when played (DROM, LOPRA); waits until the window has drawn
-             nothing for a while (so that the program is idle, not in the middle of an animation),
+    presses: a game that draws only when played (DROM, QUARN, LOPRA); waits until the board has
+             drawn nothing for a while (so that the program is idle, not amid an animation),
              then presses: an arrow key (the keyboard cursor moves) or a left click at a random
              point of the board (an animation). Prints "answer MS" from each press to the first
              frame after it, and "gap MS" for the intervals between the frames that answer one
@@ -164,9 +164,7 @@ class Server:
 
 
 ARROWS = ["Left", "Right", "Up", "Down"]
-
-
-stopped = False
+stopped = False  # SIGUSR1 came
 
 
 def stop(*_):

@@ -10,7 +10,7 @@ packages=(
   pulseaudio pulseaudio-utils sox bc strace
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl python3
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl python3 libxdamage1 libxtst6
   orca at-spi2-core dbus-daemon
   lintian googletest
   emscripten nodejs chromium fluidsynth lame

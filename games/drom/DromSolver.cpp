@@ -14,7 +14,7 @@ constexpr int kMaxWidth = 4000;
 // How much of the points its colour could still make one position is credited with. Bricks of one
 // colour kept together are worth more than in proportion, so the search learns to clear the other
 // colours around them first.
-constexpr double kColourPotential = 0.7;
+constexpr double kColourPotential = 0.6;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 

@@ -8,15 +8,17 @@
 //   double Evaluate(const Position&);                      // how promising a position is
 //   std::uint64_t Key(const Position&);                    // the board, score aside
 //   static constexpr bool kAdditiveScore = true;           // optional: see core/ExactSearch.h
+//   std::int32_t Bound(const Position&) const;             // optional: see core/ExactSearch.h
 //
 // The quick answer first, within `quick` expansions: the greedy line (the move with the largest
 // immediate score each time), so that the result is never below greedy play, then one narrow beam
 // to learn what a layer costs, then the widest beam the quick budget pays for. The rest of the
 // budget goes in rounds: where the score is additive, an instalment of the exact search (which
-// ends the search with the proven best line once it gets through), and a beam twice as wide as
-// the one before, the last as wide as what is left pays for. Every position a beam reaches that
-// has no move left ends a complete line; the best of them is the result, and each round that
-// betters it tells it.
+// ends the search with the proven best line once it gets through, and is left when its pace says
+// it never will), and a beam twice as wide as the one before; once no exact search is left, a
+// beam that would leave too little for one wider still takes all that is left. Every position a
+// beam reaches that has no move left ends a complete line; the best of them is the result, and
+// each round that betters it tells it.
 #pragma once
 
 #include <algorithm>
@@ -52,7 +54,7 @@ public:
     // The exact search's table: 16 bytes an entry, twice that with its free slots; 32 MiB at most.
     static constexpr std::size_t kExactEntries = std::size_t(1) << 20;
     // How many times the whole budget an exact search may look like needing before it is left.
-    static constexpr double kHopeless = 100;
+    static constexpr std::uint64_t kHopeless = 100;
 
     Result Run(const Position& root, const std::function<void(const Result&)>& tell = {})
     {
@@ -114,7 +116,9 @@ public:
                 }
                 // At the pace it has kept so far it would need many times the whole budget: its
                 // share goes back to the beams (the pace errs on the slow side, hence the margin).
-                if (instalments > 1 && double(exactSpent) > exact->Done() * kHopeless * double(budget_.expansions)) {
+                const std::uint64_t needed = std::uint64_t(exactSpent) * ExactSearch<Rules>::kWhole / kHopeless /
+                                           std::uint64_t(std::max<std::int64_t>(budget_.expansions, 1));
+                if (instalments > 1 && exact->Done() < needed) {
                     exact.reset();
                 }
             }

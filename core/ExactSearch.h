@@ -69,20 +69,21 @@ public:
     // Once done: the most the rest of the game adds to root's score.
     std::int32_t Gain() const { return gain_; }
 
-    // The share of the tree the last instalment had got through, estimated from where it stopped
-    // as if every sibling's subtree were as big as the ones before it (transpositions and bounds
-    // make the later ones cheaper, so this errs on the side of too little).
-    double Done() const
+    // The whole tree in the units of Done().
+    static constexpr std::uint64_t kWhole = std::uint64_t(1) << 32;
+
+    // The share of the tree the last instalment had got through, in kWhole parts, estimated from
+    // where it stopped as if every sibling's subtree were as big as the ones before it
+    // (transpositions and bounds make the later ones cheaper, so this errs on the side of too
+    // little). In integers, so that every build judges it alike.
+    std::uint64_t Done() const
     {
-        double done = 0;
-        double share = 1;
-        for (std::size_t d = 0; d < stopDepth_ && d < at_.size(); ++d) {
+        std::uint64_t done = 0;
+        std::uint64_t share = kWhole;
+        for (std::size_t d = 0; d < stopDepth_ && d < at_.size() && share > 0; ++d) {
             const auto [index, count] = at_[d];
-            if (count == 0) {
-                break;
-            }
-            done += share * double(index) / double(count);
-            share /= double(count);
+            share /= count;
+            done += share * index;
         }
         return done;
     }

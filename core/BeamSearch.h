@@ -116,8 +116,8 @@ public:
                 }
                 // At the pace it has kept so far it would need many times the whole budget: its
                 // share goes back to the beams (the pace errs on the slow side, hence the margin).
-                const std::uint64_t needed = std::uint64_t(exactSpent) * ExactSearch<Rules>::kWhole / kHopeless /
-                                           std::uint64_t(std::max<std::int64_t>(budget_.expansions, 1));
+                const std::uint64_t needed = std::uint64_t(exactSpent) * ExactSearch<Rules>::kWhole / kHopeless
+                                             / std::uint64_t(std::max<std::int64_t>(budget_.expansions, 1));
                 if (instalments > 1 && exact->Done() < needed) {
                     exact.reset();
                 }

@@ -195,11 +195,14 @@ private:
             children_[depth].push_back(child);
         }
         // The most promising first, so that the lines after it have more to beat.
-        if constexpr (BoundedGain<Rules>) std::stable_sort(children_[depth].begin(), children_[depth].end(),
-                         [](const Child& a, const Child& b) { return a.bound > b.bound; });
+        if constexpr (BoundedGain<Rules>) {
+            std::stable_sort(children_[depth].begin(), children_[depth].end(),
+                             [](const Child& a, const Child& b) { return a.bound > b.bound; });
+        }
         const std::size_t count = children_[depth].size();
-        std::optional<std::int32_t> best;           // the best gain found
-        std::int32_t above = std::numeric_limits<std::int32_t>::min(); // what the others cannot exceed
+        // The best gain found, and what the lines not tried exactly cannot exceed.
+        std::optional<std::int32_t> best;
+        std::int32_t above = std::numeric_limits<std::int32_t>::min();
         for (std::size_t i = 0; i < count; ++i) {
             at_[depth] = {i, count};
             // Copied: the deeper calls may move the lists of children.
@@ -227,7 +230,11 @@ private:
         Value value{0, true};
         if (count > 0) {
             // Every line not tried exactly is bounded by what there was to beat when it was left.
-            value = best && *best > floor ? Value{*best, true} : Value{std::min(std::max(best.value_or(above), above), ceiling), false};
+            if (best && *best > floor) {
+                value = {*best, true};
+            } else {
+                value = {std::min(std::max(best.value_or(above), above), ceiling), false};
+            }
         }
         if (!Insert(key, value)) {
             return std::nullopt;

@@ -4,10 +4,11 @@
 // a bounded budget; with the processor time and the memory a par takes. One line of JSON per game
 // and difficulty, for bench/par-bench.sh.
 //
-//   zp_par_bench GAME LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM]]]]
+//   zp_par_bench GAME LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM [PERBOARD]]]]]
 //     GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode (DROM: gmode*10+gcmode, e.g. 43), imode or
 //     smode; BUDGET the par's expansions (0: the game's own); TENFOLD 0 leaves the tenfold search
-//     out; OPTIMUM the exhaustive search's expansions (0 leaves it out; default 20 million)
+//     out; OPTIMUM the exhaustive search's expansions (0 leaves it out; default 20 million);
+//     PERBOARD 1 adds one line of JSON per board on stderr (seed, greedy, par, 10x, optimum, CPU)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -34,6 +35,7 @@ struct Options {
     std::int64_t budget = 0;
     bool tenfold = true;
     std::int64_t optimum = 20000000;
+    bool perBoard = false;
 };
 
 struct Row {
@@ -162,7 +164,7 @@ int main(int argc, char** argv)
 {
     using namespace zp;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM]]]]\n");
+        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM [PERBOARD]]]]]\n");
         return 2;
     }
     std::string game = argv[1];
@@ -172,6 +174,7 @@ int main(int argc, char** argv)
     options.budget = argc > 4 ? std::atoll(argv[4]) : options.budget;
     options.tenfold = argc > 5 ? std::atoi(argv[5]) != 0 : options.tenfold;
     options.optimum = argc > 6 ? std::atoll(argv[6]) : options.optimum;
+    options.perBoard = argc > 7 && std::atoi(argv[7]) != 0;
     Difficulty d;
     std::vector<Row> rows;
     long parRssKiB = 0;
@@ -191,6 +194,15 @@ int main(int argc, char** argv)
     } else {
         std::fprintf(stderr, "unknown game %s\n", game.c_str());
         return 2;
+    }
+    if (options.perBoard) {
+        for (std::size_t b = 0; b < rows.size(); ++b) {
+            const Row& r = rows[b];
+            std::fprintf(stderr, "{\"seed\": %zu, \"greedy\": %d, \"par\": %d, \"optimal\": %s, \"tenfold\": %s, \"optimum\": %s, \"cpuMs\": %.1f}\n",
+                         1000 + b, r.greedy, r.par, r.optimal ? "true" : "false",
+                         r.tenfold ? std::to_string(*r.tenfold).c_str() : "null",
+                         r.optimum ? std::to_string(*r.optimum).c_str() : "null", r.cpuMs);
+        }
     }
     std::vector<double> par, greedy, tenfold, ratio, cpu, ms;
     int belowGreedy = 0, tenfoldAbove = 0, optima = 0, parIsOptimum = 0, optimalClaimed = 0, optimalWrong = 0;

@@ -8,15 +8,17 @@
 //   double Evaluate(const Position&);                      // how promising a position is
 //   std::uint64_t Key(const Position&);                    // the board, score aside
 //   static constexpr bool kAdditiveScore = true;           // optional: see core/ExactSearch.h
+//   std::int32_t Bound(const Position&) const;             // optional: see core/ExactSearch.h
 //
 // The quick answer first, within `quick` expansions: the greedy line (the move with the largest
 // immediate score each time), so that the result is never below greedy play, then one narrow beam
 // to learn what a layer costs, then the widest beam the quick budget pays for. The rest of the
 // budget goes in rounds: where the score is additive, an instalment of the exact search (which
-// ends the search with the proven best line once it gets through), and a beam twice as wide as
-// the one before, the last as wide as what is left pays for. Every position a beam reaches that
-// has no move left ends a complete line; the best of them is the result, and each round that
-// betters it tells it.
+// ends the search with the proven best line once it gets through, and is left when its pace says
+// it never will), and a beam twice as wide as the one before; once no exact search is left, a
+// beam that would leave too little for one wider still takes all that is left. Every position a
+// beam reaches that has no move left ends a complete line; the best of them is the result, and
+// each round that betters it tells it.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +53,8 @@ public:
 
     // The exact search's table: 16 bytes an entry, twice that with its free slots; 32 MiB at most.
     static constexpr std::size_t kExactEntries = std::size_t(1) << 20;
+    // How many times the whole budget an exact search may look like needing before it is left.
+    static constexpr std::uint64_t kHopeless = 100;
 
     Result Run(const Position& root, const std::function<void(const Result&)>& tell = {})
     {
@@ -67,10 +71,15 @@ public:
         const std::int64_t quick = std::min(budget_.quick, budget_.expansions);
         std::int64_t before = expanded_;
         Beam(root, 1, best, quick);
-        const std::int64_t layerCost = std::max<std::int64_t>(expanded_ - before, 1);
-        int width = int(std::min<std::int64_t>(maxWidth_, std::max<std::int64_t>(quick - expanded_, 0) * 4 / 5 / layerCost));
+        // What a beam costs for each position of its width, measured on the last one.
+        std::int64_t cost = std::max<std::int64_t>(expanded_ - before, 1);
+        std::int64_t costWidth = 1;
+        int width = int(std::min<std::int64_t>(maxWidth_, std::max<std::int64_t>(quick - expanded_, 0) * 4 / 5 / cost));
         if (width > 1) {
+            before = expanded_;
             Beam(root, width, best, quick);
+            cost = std::max<std::int64_t>(expanded_ - before, 1);
+            costWidth = width;
         }
         tellBetter(best);
 
@@ -80,12 +89,22 @@ public:
         }
         width = std::max(width, 1);
         std::int64_t round = expanded_;
+        std::int64_t exactSpent = 0;
+        int instalments = 0;
         while (!budget_.Spent(expanded_)) {
             if (exact && !exact->Full()) {
                 // Half as much as the last beam: a board whose positions are few gets through in
-                // a round or two, one whose positions are far too many costs the beams a third.
+                // a round or two.
                 std::int64_t limit = std::min(budget_.expansions, expanded_ + std::max<std::int64_t>(round / 2, 1));
-                if (exact->Resume(root, limit, expanded_, budget_.stop)) {
+                const std::int64_t start = expanded_;
+                std::optional<std::int32_t> known;
+                if (BoundedGain<Rules> && best.score > 0) {
+                    known = best.score - root.score;
+                }
+                const bool through = exact->Resume(root, limit, expanded_, budget_.stop, known);
+                exactSpent += expanded_ - start;
+                ++instalments;
+                if (through) {
                     std::int32_t score = std::max(0, root.score + exact->Gain());
                     if (score > best.score) {
                         best.score = score;
@@ -95,12 +114,26 @@ public:
                     tellBetter(best);
                     break;
                 }
+                // At the pace it has kept so far it would need many times the whole budget: its
+                // share goes back to the beams (the pace errs on the slow side, hence the margin).
+                const std::uint64_t needed = std::uint64_t(exactSpent) * ExactSearch<Rules>::kWhole / kHopeless
+                                             / std::uint64_t(std::max<std::int64_t>(budget_.expansions, 1));
+                if (instalments > 1 && exact->Done() < needed) {
+                    exact.reset();
+                }
             }
-            std::int64_t affordable = std::max<std::int64_t>(budget_.expansions - expanded_, 0) * 4 / 5 / layerCost;
-            std::int64_t next = std::min<std::int64_t>(2 * std::int64_t(width), affordable);
+            const bool exactLeft = exact && !exact->Full();
+            const std::int64_t affordable = std::max<std::int64_t>(budget_.expansions - expanded_, 0) * 9 / 10 * costWidth / cost;
+            std::int64_t next = 2 * std::int64_t(width);
+            if (!exactLeft && affordable < 3 * next) {
+                // A beam twice as wide would leave too little for one wider still: one beam takes
+                // it all.
+                next = affordable;
+            }
+            next = std::min(next, affordable);
             if (next <= width) {
                 // No wider beam fits: what is left goes to the exact search, if any.
-                if (!exact || exact->Full()) {
+                if (!exactLeft) {
                     break;
                 }
                 round = 2 * budget_.expansions;
@@ -110,6 +143,8 @@ public:
             before = expanded_;
             Beam(root, width, best, budget_.expansions);
             round = expanded_ - before;
+            cost = std::max<std::int64_t>(round, 1);
+            costWidth = width;
             tellBetter(best);
         }
         best.expanded = expanded_;

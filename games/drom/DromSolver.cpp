@@ -14,7 +14,7 @@ constexpr int kMaxWidth = 4000;
 // How much of the points its colour could still make one position is credited with. Bricks of one
 // colour kept together are worth more than in proportion, so the search learns to clear the other
 // colours around them first.
-constexpr double kColourPotential = 0.7;
+constexpr double kColourPotential = 0.6;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 
@@ -115,6 +115,35 @@ double DromRules::Evaluate(const Position& p) const
         }
     }
     return p.score + kColourPotential * potential - stuck;
+}
+
+std::int32_t DromRules::Bound(const Position& p) const
+{
+    const int colours = state_.difficulty.gcmode;
+    std::array<int, 6> count{};
+    for (std::uint8_t v : p.cells.cells) {
+        ++count[v];
+    }
+    std::int32_t bound = 0;
+    int single = 0;
+    for (int v = 1; v <= colours; ++v) {
+        const std::int32_t n = count[std::size_t(v)];
+        if (n == 1) {
+            ++single;
+        } else {
+            // (n / 17 + 1) * 2n rounded: split into groups, the rounding gains at most half a
+            // point a group, and each split loses more than that.
+            bound += (4 * n * n + 68 * n + 17) / 34 * colours;
+        }
+    }
+    if (single > 0) {
+        return bound - Drom::kPenaltyPerBrick * single;
+    }
+    std::int32_t bonus = 0;
+    while (bonus * bonus < colours * 555) {
+        ++bonus;
+    }
+    return bound + bonus;
 }
 
 HintMove DromRules::Hint(const Position& p, const Move& m) const

@@ -40,6 +40,10 @@ public:
     void Moves(const Position& p, std::vector<Move>& out) const;
     bool Play(const Position& p, const Move& m, Position& out);
     double Evaluate(const Position& p) const;
+    // At least what the rest of the game can add to p's score: each colour's bricks all in one
+    // group (a group earns more than any two that split it), then the end's bonus if no colour is
+    // down to a single brick, otherwise the penalty for those single bricks, which can never go.
+    std::int32_t Bound(const Position& p) const;
     static std::uint64_t Key(const Position& p) { return Fingerprint(p.cells); }
     HintMove Hint(const Position& p, const Move& m) const;
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExactSearch.h"
 #include "games/drom/DromSolver.h"
 #include "games/kavul/KavulSolver.h"
 #include "games/lopra/LopraSolver.h"
@@ -458,6 +459,76 @@ typename Rules::Position Dealt(const Difficulty& difficulty, std::uint32_t seed)
     table.state.generator.SetSeed(seed);
     table.game.Setup();
     return Rules::Of(table.game, table.state);
+}
+
+// DROM's rules without their bound: the exact search then tries every line.
+struct UnboundedDrom {
+    using Position = DromRules::Position;
+    using Move = DromRules::Move;
+    static constexpr bool kAdditiveScore = true;
+
+    void Moves(const Position& p, std::vector<Move>& out) const { rules.Moves(p, out); }
+    bool Play(const Position& p, const Move& m, Position& out) { return rules.Play(p, m, out); }
+    static std::uint64_t Key(const Position& p) { return DromRules::Key(p); }
+
+    DromRules rules;
+};
+
+TEST(SolverExact, DromBoundNeverBelowWhatIsLeftAndPruningKeepsTheOptimum)
+{
+    // Dealt six-column fields cut down to their bottom rows, so that every line can be tried.
+    const struct {
+        int colours;
+        int rows;
+        std::uint32_t seed;
+    } cases[] = {{2, 9, 1}, {3, 5, 2}, {3, 6, 5}, {4, 4, 3}, {5, 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.colours << " colours, " << c.rows << " rows, seed " << c.seed);
+        const Difficulty d{2, 1, c.colours, 6, 5};
+        DromRules::Position root = Dealt<Drom, DromRules, ModeDrom>(d, c.seed);
+        for (int col = 1; col <= 6; ++col) {
+            for (int r = 1; r <= kDromRows - c.rows; ++r) {
+                root.cells(col, r) = 0;
+            }
+        }
+        // High enough that the end's penalty never meets zero.
+        root.score = 1000;
+        const std::int64_t plenty = 100000000;
+
+        UnboundedDrom unbounded{DromRules(d)};
+        ExactSearch<UnboundedDrom> every(unbounded, std::size_t(1) << 20);
+        std::int64_t expanded = 0;
+        ASSERT_TRUE(every.Resume(root, plenty, expanded, nullptr));
+        const std::int32_t best = every.Gain();
+
+        DromRules rules(d);
+        auto replayed = [&](const std::vector<DromRules::Move>& line, bool checkBound) {
+            DromRules::Position p = root;
+            for (const DromRules::Move& m : line) {
+                if (checkBound) {
+                    EXPECT_GE(rules.Bound(p), best - (p.score - root.score));
+                }
+                DromRules::Position next;
+                EXPECT_TRUE(rules.Play(p, m, next));
+                p = next;
+            }
+            EXPECT_TRUE(p.over);
+            return p.score - root.score;
+        };
+        // Along a best line, what is left to gain is the most there is from each position on.
+        EXPECT_EQ(replayed(every.Line(root), true), best);
+
+        // Against a line known to gain less, or as much as the best, the same best and a line to it.
+        for (std::optional<std::int32_t> known : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{best - 40},
+                                                  std::optional<std::int32_t>{best}}) {
+            ExactSearch<DromRules> pruned(rules, std::size_t(1) << 20);
+            std::int64_t prunedExpanded = 0;
+            ASSERT_TRUE(pruned.Resume(root, plenty, prunedExpanded, nullptr, known));
+            EXPECT_EQ(pruned.Gain(), best);
+            EXPECT_EQ(replayed(pruned.Line(root), false), best);
+            EXPECT_LE(prunedExpanded, expanded);
+        }
+    }
 }
 
 // What a solve tells on its way, and what it returns.

@@ -8,6 +8,8 @@
 //     GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode (DROM: gmode*10+gcmode, e.g. 43), imode or
 //     smode; BUDGET the par's expansions (0: the game's own); TENFOLD 0 leaves the tenfold search
 //     out; OPTIMUM the exhaustive search's expansions (0 leaves it out; default 20 million)
+//   With ZP_PAR_BENCH_BOARDS set, every board's figures go to stderr as well, one line of JSON each,
+//   so that a change to a solver can be compared board by board.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -191,6 +193,14 @@ int main(int argc, char** argv)
     } else {
         std::fprintf(stderr, "unknown game %s\n", game.c_str());
         return 2;
+    }
+    if (std::getenv("ZP_PAR_BENCH_BOARDS") != nullptr) {
+        for (std::size_t b = 0; b < rows.size(); ++b) {
+            const Row& r = rows[b];
+            std::fprintf(stderr, "{\"seed\": %zu, \"par\": %d, \"greedy\": %d, \"tenfold\": %s, \"optimum\": %s, \"cpuMs\": %.1f}\n",
+                         1000 + b, r.par, r.greedy, r.tenfold ? std::to_string(*r.tenfold).c_str() : "null",
+                         r.optimum ? std::to_string(*r.optimum).c_str() : "null", r.cpuMs);
+        }
     }
     std::vector<double> par, greedy, tenfold, ratio, cpu, ms;
     int belowGreedy = 0, tenfoldAbove = 0, optima = 0, parIsOptimum = 0, optimalClaimed = 0, optimalWrong = 0;

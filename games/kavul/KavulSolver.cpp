@@ -10,7 +10,7 @@
 namespace zp {
 namespace {
 
-// The widest beam: a layer of it, children included, holds some 25 MB.
+// The widest beam: a layer of it, children included, holds some 9 MB.
 constexpr int kMaxWidth = 20000;
 constexpr int kDx[4] = {-1, 0, 1, 0};
 constexpr int kDy[4] = {0, -1, 0, 1};
@@ -26,10 +26,26 @@ constexpr double kReachable = 0.25;
 
 } // namespace
 
+KavulCells::KavulCells(const KavulBoard& board)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = std::int8_t(board.cells[i]);
+    }
+}
+
+KavulBoard KavulCells::Board() const
+{
+    KavulBoard board;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        board.cells[i] = values[i];
+    }
+    return board;
+}
+
 KavulRules::Position KavulRules::Of(const Kavul& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeKavul];
-    Position p{game.Cells(), std::int8_t(game.Column()), std::int8_t(game.Row()), state.Score[ModeKavul],
+    Position p{KavulCells(game.Cells()), std::int8_t(game.Column()), std::int8_t(game.Row()), state.Score[ModeKavul],
                s == Solved || s == NoMoves};
     if (game.Moving()) {
         // Finish the move on a copy: the copy ticks in a quiet shell of its own.
@@ -42,13 +58,13 @@ KavulRules::Position KavulRules::Of(const Kavul& game, const ShellState& state)
             copy.KavulTick();
         }
         std::uint8_t cs = quiet.GameState[ModeKavul];
-        p = {copy.Cells(), std::int8_t(copy.Column()), std::int8_t(copy.Row()), quiet.Score[ModeKavul],
+        p = {KavulCells(copy.Cells()), std::int8_t(copy.Column()), std::int8_t(copy.Row()), quiet.Score[ModeKavul],
              cs == Solved || cs == NoMoves};
     }
     return p;
 }
 
-bool KavulRules::CanMove(const KavulBoard& cells, int column, int row, int direction) const
+bool KavulRules::CanMove(const KavulCells& cells, int column, int row, int direction) const
 {
     const int c = column + kDx[direction];
     const int r = row + kDy[direction];
@@ -85,9 +101,9 @@ bool KavulRules::Play(const Position& p, const Move& m, Position& out) const
     for (int k = 0; k < length; ++k) {
         out.column = std::int8_t(out.column + dx);
         out.row = std::int8_t(out.row + dy);
-        std::int32_t& cell = out.cells.At(out.column, out.row);
+        std::int8_t& cell = out.cells.At(out.column, out.row);
         out.score = std::max(out.score + kKavulPointsPerValue * cell, 0);
-        cell = -cell;
+        cell = std::int8_t(-cell);
     }
     out.depth = std::int16_t(p.depth + 1);
     out.over = true;

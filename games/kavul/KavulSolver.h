@@ -2,6 +2,7 @@
 // game's own timer ticks apply one cell at a time (the replay test holds the two together).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,10 +12,23 @@
 
 namespace zp {
 
+// The board as the search keeps it: a byte a cell (no pill is worth more than a few), a quarter of
+// the game's own, since a beam holds tens of thousands of positions and copies one for every move.
+struct KavulCells {
+    std::array<std::int8_t, kKavulMaxColumns * kKavulMaxRows> values{};
+
+    KavulCells() = default;
+    explicit KavulCells(const KavulBoard& board);
+    KavulBoard Board() const;
+
+    std::int8_t& At(int column, int row) { return values[std::size_t(column * kKavulMaxRows + row)]; }
+    std::int32_t At(int column, int row) const { return values[std::size_t(column * kKavulMaxRows + row)]; }
+};
+
 class KavulRules {
 public:
     struct Position {
-        KavulBoard cells;
+        KavulCells cells;
         std::int8_t column = 0;
         std::int8_t row = 0;
         std::int32_t score = 0;
@@ -46,7 +60,7 @@ public:
 
 private:
     // The game's own move test: the neighbour holds a pill whose value keeps the KAVUL on the board.
-    bool CanMove(const KavulBoard& cells, int column, int row, int direction) const;
+    bool CanMove(const KavulCells& cells, int column, int row, int direction) const;
 
     KavulLayout layout_;
 };

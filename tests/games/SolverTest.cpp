@@ -366,7 +366,7 @@ KavulRules::Position KavulPositionOf(const std::vector<std::string>& rows, std::
                 p.row = std::int8_t(r);
                 ch = '1';
             }
-            p.cells.At(c, r) = ch >= 'a' ? -(ch - 'a' + 1) : ch - '0';
+            p.cells.At(c, r) = std::int8_t(ch >= 'a' ? -(ch - 'a' + 1) : ch - '0');
         }
     }
     return p;
@@ -393,7 +393,7 @@ TEST(SolverMoves, KavulMovesEndWhereTheGamesTicksEndThem)
         for (std::int8_t direction = 0; direction < 4; ++direction) {
             SCOPED_TRACE(int(direction));
             Table<Kavul, ModeKavul> table(d);
-            table.game.LoadPosition(start.cells, start.column, start.row);
+            table.game.LoadPosition(start.cells.Board(), start.column, start.row);
             table.state.Score[ModeKavul] = start.score;
             table.state.GameState[ModeKavul] = Playing;
             table.Make({std::nullopt, std::nullopt, std::uint16_t(37 + direction), {}});
@@ -426,7 +426,7 @@ TEST(SolverPar, KavulEqualsTheBestOfEveryKeyOnTinyBoards)
     for (const auto& rows : boards) {
         SCOPED_TRACE(rows[1]);
         KavulRules::Position start = KavulPositionOf(rows);
-        const KavulBoard& cells = start.cells;
+        const KavulBoard cells = start.cells.Board();
         const int kc = start.column;
         const int kr = start.row;
         Table<Kavul, ModeKavul> table(d);

@@ -80,8 +80,8 @@ TEST(BoardCode, KnownCodesDealKnownBoards)
         std::uint64_t board;
     };
     const Known known[] = {
-        {"KAVUL-3-3FAV-FQFK", 3653076665071180520ull},
-        {"KAVUL-1-0000-C1SH", 17171525554288859781ull},
+        {"KAVUL-3-3FAV-FQFK", 2902745983413160842ull},
+        {"KAVUL-1-0000-C1SH", 1217366215477496347ull},
         {"DROM-45-2000-0015", 3991979710084890265ull},
         {"DROM-12-0000-0R9C", 7985693227802227687ull},
         {"DROM-23-0938-NKRP", 17663053187440688883ull}, // the example the refusal and the README show

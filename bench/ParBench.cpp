@@ -4,10 +4,12 @@
 // a bounded budget; with the processor time and the memory a par takes. One line of JSON per game
 // and difficulty, for bench/par-bench.sh.
 //
-//   zp_par_bench GAME LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM]]]]
+//   zp_par_bench GAME LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM [PERBOARD]]]]]
 //     GAME kavul|drom|quarn|lopra; LEVEL tmode, gmode (DROM: gmode*10+gcmode, e.g. 43), imode or
 //     smode; BUDGET the par's expansions (0: the game's own); TENFOLD 0 leaves the tenfold search
-//     out; OPTIMUM the exhaustive search's expansions (0 leaves it out; default 20 million)
+//     out; OPTIMUM the exhaustive search's expansions (0 leaves it out; default 20 million);
+//     PERBOARD 1 adds one line per board on stderr (seed, par, greedy, 10x, optimum, CPU ms), to
+//     compare a changed search with figures kept from before
 #include <sys/resource.h>
 #include <time.h>
 
@@ -34,6 +36,7 @@ struct Options {
     std::int64_t budget = 0;
     bool tenfold = true;
     std::int64_t optimum = 20000000;
+    bool perBoard = false;
 };
 
 struct Row {
@@ -162,7 +165,7 @@ int main(int argc, char** argv)
 {
     using namespace zp;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM]]]]\n");
+        std::fprintf(stderr, "usage: zp_par_bench kavul|drom|quarn|lopra LEVEL [BOARDS [BUDGET [TENFOLD [OPTIMUM [PERBOARD]]]]]\n");
         return 2;
     }
     std::string game = argv[1];
@@ -172,6 +175,7 @@ int main(int argc, char** argv)
     options.budget = argc > 4 ? std::atoll(argv[4]) : options.budget;
     options.tenfold = argc > 5 ? std::atoi(argv[5]) != 0 : options.tenfold;
     options.optimum = argc > 6 ? std::atoll(argv[6]) : options.optimum;
+    options.perBoard = argc > 7 && std::atoi(argv[7]) != 0;
     Difficulty d;
     std::vector<Row> rows;
     long parRssKiB = 0;
@@ -194,6 +198,11 @@ int main(int argc, char** argv)
     }
     std::vector<double> par, greedy, tenfold, ratio, cpu, ms;
     int belowGreedy = 0, tenfoldAbove = 0, optima = 0, parIsOptimum = 0, optimalClaimed = 0, optimalWrong = 0;
+    for (std::size_t b = 0; b < rows.size() && options.perBoard; ++b) {
+        const Row& r = rows[b];
+        std::fprintf(stderr, "seed %zu par %d greedy %d 10x %d optimum %d cpu-ms %.0f\n", 1000 + b, r.par, r.greedy,
+                     r.tenfold.value_or(-1), r.optimum.value_or(-1), r.cpuMs);
+    }
     for (const Row& r : rows) {
         par.push_back(r.par);
         greedy.push_back(r.greedy);

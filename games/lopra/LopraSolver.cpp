@@ -1,6 +1,7 @@
 // LOPRA's moves, evaluation and hints for the beam search.
 #include "games/lopra/LopraSolver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -54,7 +55,7 @@ const std::array<std::int32_t, 4>& ClassPoints()
     return points;
 }
 
-// Calls push(from, to, class) for every push within `group` that the colours accept, in the
+// Calls push(from, direction, to, class) for every push within `group` that the colours accept, in the
 // order of the cells and then of kDirections; a pair of equal plates once.
 template <typename Push>
 void ForEachPush(const LopraGroups::Colours& colours, LopraGroups::Cells group, Push push)
@@ -69,15 +70,13 @@ void ForEachPush(const LopraGroups::Colours& colours, LopraGroups::Cells group, 
             const int cls = Lopra::LopraClass(colours[std::size_t(from)], colours[std::size_t(*to)]);
             // Equal plates vanish together whichever is pushed: offer the push right or down only.
             if (cls > 0 && !(cls == 1 && *to < from)) {
-                if (!push(from, d, *to, cls)) {
-                    return;
-                }
+                push(from, d, *to, cls);
             }
         }
     }
 }
 
-// Plays a push on the colours; Undo puts them back.
+// A push played on the colours, taken back when it goes out of scope.
 struct PushOn {
     PushOn(LopraGroups::Colours& colours, int from, int to) : colours_(colours), from_(from), to_(to)
     {
@@ -199,7 +198,6 @@ std::int32_t LopraGroups::Best(Colours& colours, Cells group)
         PushOn push(colours, from, to);
         const std::int32_t value = ClassPoints()[std::size_t(cls)] + BestOfGroups(colours, push.Left(group));
         best = std::max(best.value_or(value), value);
-        return true;
     });
     if (known_.size() >= kRemembered) {
         known_.clear();
@@ -247,7 +245,6 @@ void LopraRules::Moves(const Position& p, std::vector<Move>& out)
                     bestFrom = from;
                     bestDirection = d;
                 }
-                return true;
             });
             if (best) {
                 offer(bestFrom, bestDirection);
@@ -255,7 +252,6 @@ void LopraRules::Moves(const Position& p, std::vector<Move>& out)
         } else {
             ForEachPush(colours, group, [&](int from, int d, int, int) {
                 offer(from, d);
-                return true;
             });
         }
     }

@@ -27,8 +27,10 @@ constexpr LopraGroups::Cells kBottomRow = kTopRow << (kSide - 1);
 
 // What a group too large to be valued exactly is likely still worth, fitted to the exact values of
 // groups of 9 to 14 plates: so much a plate and a pair of equal neighbours, less what a group
-// leaves over at its end, and about one plate more where its colours cannot all vanish.
-constexpr double kLivePlate = 22;
+// leaves over at its end, and about one plate more where its colours cannot all vanish. The fit
+// gave 22 a plate; a little less, which favours the pairs over the colour changes early on, finds
+// better lines on the large boards.
+constexpr double kLivePlate = 20;
 constexpr double kEqualPair = 6;
 constexpr double kGroupEnd = -35;
 constexpr double kPlateLeftOver = -29;

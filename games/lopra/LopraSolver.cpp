@@ -13,9 +13,9 @@ namespace zp {
 namespace {
 
 constexpr int kMaxWidth = 4000;
-// Boards with more plates than the smallest dealt one have far too many positions for the exact
-// search over the whole board: its share of the budget goes to the beams instead.
-constexpr int kExactSearchPlates = 16;
+// Even the smallest board, dealt full, has too many positions for the exact search over the whole
+// board to get through within the budget: where it cannot, its share goes to the beams instead.
+constexpr int kExactSearchPlates = 12;
 constexpr LopraDirection kDirections[4] = {kPushLeft, kPushRight, kPushUp, kPushDown};
 // Where in a cell a press pushes each way: away from the point pressed, well off the diagonals.
 constexpr int kPressOffset = 12;

@@ -50,7 +50,7 @@ private:
     };
 
     // Enough for the groups of many boards; a search that meets more starts over.
-    static constexpr std::size_t kRemembered = std::size_t(1) << 18;
+    static constexpr std::size_t kRemembered = std::size_t(1) << 16;
 
     std::unordered_map<Shape, std::int32_t, ShapeHash> known_;
 };

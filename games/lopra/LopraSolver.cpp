@@ -57,8 +57,8 @@ const std::array<std::int32_t, 4>& ClassPoints()
     return points;
 }
 
-// Calls push(from, direction, to, class) for every push within `group` that the colours accept, in the
-// order of the cells and then of kDirections; a pair of equal plates once.
+// Calls push(from, direction, to, class) for every push within `group` that the colours accept,
+// in the order of the cells and then of kDirections; a pair of equal plates once.
 template <typename Push>
 void ForEachPush(const LopraGroups::Colours& colours, LopraGroups::Cells group, Push push)
 {
@@ -141,16 +141,17 @@ int EqualPairs(const LopraGroups::Colours& colours, LopraGroups::Cells group)
     return pairs;
 }
 
-// Whether a group must leave a plate: combining two colours gives their components' exclusive or,
-// or its complement, so that sum over a group, taken up to the complement, never changes, and an
-// empty group has none.
+// Whether a group must leave a plate: two colours combine into the exclusive or of their
+// components or its complement, so the exclusive or over a group's plates, up to the complement,
+// never changes, and a group that vanishes would end with none.
 bool Unclearable(const LopraGroups::Colours& colours, LopraGroups::Cells group)
 {
+    constexpr int all = lopra::kA | lopra::kB | lopra::kC;
     int sum = 0;
     for (LopraGroups::Cells rest = group; rest != 0; rest &= rest - 1) {
         sum ^= lopra::kComponents[colours[std::size_t(std::countr_zero(rest))]];
     }
-    return sum != 0 && sum != 7;
+    return sum != 0 && sum != all;
 }
 
 } // namespace
@@ -231,7 +232,9 @@ void LopraRules::Moves(const Position& p, std::vector<Move>& out)
     const int n = game_.BoardSize();
     LopraGroups::Colours colours = ColoursOf(p.cells, n);
     const LopraGroups::Cells occupied = Occupied(colours);
-    auto offer = [&](int from, int d) { out.push_back({std::int8_t(from / kSide), std::int8_t(from % kSide), std::int8_t(d)}); };
+    auto offer = [&](int from, int d) {
+        out.push_back({std::int8_t(from / kSide), std::int8_t(from % kSide), std::int8_t(d)});
+    };
     for (LopraGroups::Cells rest = occupied & LopraGroups::Neighbours(occupied); rest != 0 && out.empty();) {
         const LopraGroups::Cells group = LopraGroups::GroupOf(rest & -rest, occupied);
         rest &= ~group;
@@ -328,7 +331,7 @@ struct LopraBeamRules : LopraRules {
 
 SolvedLine SolveLopra(const LopraRules::Position& p, const Difficulty& difficulty, SearchBudget budget)
 {
-    if (std::popcount(Occupied(ColoursOf(p.cells, difficulty.smode))) > kExactSearchPlates) {
+    if (std::popcount(Occupied(ColoursOf(p.cells, kSide))) > kExactSearchPlates) {
         LopraBeamRules rules(difficulty);
         return SolveLine(rules, p, budget, kMaxWidth);
     }

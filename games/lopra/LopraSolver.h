@@ -30,7 +30,7 @@ public:
 
     // The group of occupied cells that holds `seed`.
     static Cells GroupOf(Cells seed, Cells occupied);
-    // The occupied cells with a neighbour left, right, above or below.
+    // The cells left of, right of, above or below any of `cells`.
     static Cells Neighbours(Cells cells);
 
     // The most a group of at most kExactPlates plates adds to the score until it is stuck, its
@@ -49,7 +49,8 @@ private:
         std::size_t operator()(const Shape& s) const;
     };
 
-    // Enough for the groups of many boards; a search that meets more starts over.
+    // Enough for the groups of a par's search; a full table is emptied and filled again, which
+    // costs only the work of finding the values again.
     static constexpr std::size_t kRemembered = std::size_t(1) << 16;
 
     std::unordered_map<Shape, std::int32_t, ShapeHash> known_;

@@ -106,17 +106,6 @@ struct PushOn {
     std::uint8_t s_ = 0, t_ = 0;
 };
 
-LopraGroups::Colours ColoursOf(const LopraBoard& board, int n)
-{
-    LopraGroups::Colours colours{};
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            colours[std::size_t(kSide * c + r)] = std::uint8_t(board(c, r));
-        }
-    }
-    return colours;
-}
-
 LopraGroups::Cells Occupied(const LopraGroups::Colours& colours)
 {
     LopraGroups::Cells cells = 0;
@@ -221,6 +210,22 @@ std::int32_t LopraGroups::BestOfGroups(Colours& colours, Cells plates)
     return value;
 }
 
+LopraPlates::LopraPlates(const LopraBoard& board)
+{
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = std::uint8_t(board.cells[i]);
+    }
+}
+
+LopraBoard LopraPlates::Board() const
+{
+    LopraBoard board;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        board.cells[i] = colours[i];
+    }
+    return board;
+}
+
 LopraRules::Position LopraRules::Of(const Lopra& game, const ShellState& state)
 {
     std::uint8_t s = state.GameState[ModeLopra];
@@ -229,8 +234,7 @@ LopraRules::Position LopraRules::Of(const Lopra& game, const ShellState& state)
 
 void LopraRules::Moves(const Position& p, std::vector<Move>& out)
 {
-    const int n = game_.BoardSize();
-    LopraGroups::Colours colours = ColoursOf(p.cells, n);
+    LopraGroups::Colours colours = p.cells.colours;
     const LopraGroups::Cells occupied = Occupied(colours);
     auto offer = [&](int from, int d) {
         out.push_back({std::int8_t(from / kSide), std::int8_t(from % kSide), std::int8_t(d)});
@@ -276,7 +280,7 @@ PlayAreaPoint LopraRules::PressPoint(const Move& m) const
 
 bool LopraRules::Play(const Position& p, const Move& m, Position& out)
 {
-    game_.SetCells(p.cells);
+    game_.SetCells(p.cells.Board());
     state_.Score[ModeLopra] = p.score;
     state_.GameState[ModeLopra] = Playing;
     state_.TimeFactor = 1.0f;
@@ -289,7 +293,7 @@ bool LopraRules::Play(const Position& p, const Move& m, Position& out)
 
 double LopraRules::Evaluate(const Position& p)
 {
-    LopraGroups::Colours colours = ColoursOf(p.cells, game_.BoardSize());
+    LopraGroups::Colours colours = p.cells.colours;
     LopraGroups::Cells plates = Occupied(colours);
     double value = p.score;
     while (plates != 0) {
@@ -331,7 +335,7 @@ struct LopraBeamRules : LopraRules {
 
 SolvedLine SolveLopra(const LopraRules::Position& p, const Difficulty& difficulty, SearchBudget budget)
 {
-    if (std::popcount(Occupied(ColoursOf(p.cells, kSide))) > kExactSearchPlates) {
+    if (std::popcount(Occupied(p.cells.colours)) > kExactSearchPlates) {
         LopraBeamRules rules(difficulty);
         return SolveLine(rules, p, budget, kMaxWidth);
     }

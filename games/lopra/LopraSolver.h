@@ -56,10 +56,21 @@ private:
     std::unordered_map<Shape, std::int32_t, ShapeHash> known_;
 };
 
+// The board as the search keeps it: a byte a cell, a quarter of the game's own board value, since
+// a beam holds many thousands of positions.
+struct LopraPlates {
+    LopraGroups::Colours colours{};
+
+    LopraPlates() = default;
+    LopraPlates(const LopraBoard& board);
+    LopraBoard Board() const;
+    bool operator==(const LopraPlates&) const = default;
+};
+
 class LopraRules : private QuietGame<Lopra, ModeLopra> {
 public:
     struct Position {
-        LopraBoard cells;
+        LopraPlates cells;
         std::int32_t score = 0;
         bool over = false;
     };

@@ -211,6 +211,8 @@ TEST(SolverPar, LopraEqualsTheBestOfEveryPressOnTinyBoards)
         {"17..", "46..", "5...", "...."},
         {"1234", "....", "....", "...."},
         {"77..", "15..", ".3..", "...."},
+        // Groups apart, played one after the other, and one too large to be valued exactly.
+        {"1212", "2121", "33..", "..47"},
     };
     Difficulty d{2, 2, 3, 6, 4};
     for (const auto& rows : boards) {

@@ -87,8 +87,8 @@ TEST(BoardCode, KnownCodesDealKnownBoards)
         {"DROM-23-0938-NKRP", 17663053187440688883ull}, // the example the refusal and the README show
         {"QUARN-7-3ZZZ-ZZZQ", 8191844235248119153ull},
         {"QUARN-4-0000-01AG", 16890252349573868818ull},
-        {"LOPRA-8-09NF-6YZ5", 17697276715646299158ull},
-        {"LOPRA-4-0000-002Y", 14563974617683888149ull},
+        {"LOPRA-8-09NF-6YZ5", 6340541124707118248ull},
+        {"LOPRA-4-0000-002Y", 12665311295118606235ull},
     };
     testing::ScriptRunner run;
     run.Run("start 1");

@@ -386,8 +386,16 @@ for (const code of known) {
   const frame = path.join(outDir, "known.bmp");
   execFileSync(driver, [], { input: `start 1\nplay ${code}\nframe ${frame}\n` });
   const drawn = Array.from(execFileSync("convert", [frame, "-depth", "8", "rgba:-"])).filter((_, i) => i % 17 === 0).join();
-  const same = code.startsWith("KAVUL") || (await changesWithin(async () => (await areaPixels()) === drawn, false, 2000));
-  check(`${code} deals the board the Linux program deals`, same && (await lineCode()) === code);
+  // Long enough for a loaded machine, where the page shares the cores with the solver's worker.
+  const same = code.startsWith("KAVUL") || (await changesWithin(async () => (await areaPixels()) === drawn, false, 10000));
+  if (!same) {
+    // What was drawn instead, beside what the driver drew, for a look afterwards.
+    await shot(`code-${code}`);
+    fs.copyFileSync(frame, path.join(outDir, `code-${code}-driver.bmp`));
+  }
+  const open = await page.$$eval("dialog[open]", (ds) => ds.map((d) => d.id).join());
+  check(`${code} deals the board the Linux program deals`, same && (await lineCode()) === code,
+        `line "${await lineCode()}", dialogs open: ${open || "none"}`);
 }
 await shot("code-played");
 await page.evaluate(() => navigator.clipboard.writeText(""));

@@ -15,6 +15,11 @@ constexpr int kMaxWidth = 4000;
 // colour kept together are worth more than in proportion, so the search learns to clear the other
 // colours around them first.
 constexpr double kColourPotential = 0.6;
+// What a colour split into one more group than it needs is charged, in units of a brick's points.
+// On the wide fields with many colours the potential alone cannot tell a colour that still lies
+// together from one scattered over the field, and the beams fill with positions that break every
+// colour up.
+constexpr double kSplitCost = 1.0;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 
@@ -96,6 +101,37 @@ bool DromRules::Play(const Position& p, const Move& m, Position& out)
     return out.over || !(out.cells == p.cells);
 }
 
+std::array<int, 6> DromRules::GroupsPerColour(const DromField& cells) const
+{
+    const int last = kDromRows * game_.Columns();
+    std::array<int, 6> groups{};
+    std::array<bool, kDromMaxColumns * kDromRows> covered{};
+    std::array<int, kDromMaxColumns * kDromRows> stack;
+    for (int start = 0; start < last; ++start) {
+        const std::uint8_t colour = cells.cells[std::size_t(start)];
+        if (colour == 0 || covered[std::size_t(start)]) {
+            continue;
+        }
+        ++groups[colour];
+        int top = 0;
+        stack[std::size_t(top++)] = start;
+        covered[std::size_t(start)] = true;
+        while (top > 0) {
+            const int i = stack[std::size_t(--top)];
+            const int r = i % kDromRows;
+            const int next[4] = {i + kDromRows < last ? i + kDromRows : -1, i - kDromRows, r + 1 < kDromRows ? i + 1 : -1,
+                                 r > 0 ? i - 1 : -1};
+            for (int n : next) {
+                if (n >= 0 && !covered[std::size_t(n)] && cells.cells[std::size_t(n)] == colour) {
+                    covered[std::size_t(n)] = true;
+                    stack[std::size_t(top++)] = n;
+                }
+            }
+        }
+    }
+    return groups;
+}
+
 double DromRules::Evaluate(const Position& p) const
 {
     const int colours = state_.difficulty.gcmode;
@@ -103,6 +139,7 @@ double DromRules::Evaluate(const Position& p) const
     for (std::uint8_t v : p.cells.cells) {
         ++count[v];
     }
+    const std::array<int, 6> groups = GroupsPerColour(p.cells);
     double potential = 0;
     double stuck = 0;
     for (int v = 1; v <= colours; ++v) {
@@ -112,6 +149,7 @@ double DromRules::Evaluate(const Position& p) const
             stuck += Drom::kPenaltyPerBrick;
         } else {
             potential += GroupPoints(n, colours);
+            stuck += kSplitCost * (groups[std::size_t(v)] - 1) * 2 * colours;
         }
     }
     return p.score + kColourPotential * potential - stuck;

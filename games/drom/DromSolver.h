@@ -2,6 +2,7 @@
 // handler on a copy of the field, at quickness factor 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     HintMove Hint(const Position& p, const Move& m) const;
 
 private:
+    // How many groups each colour lies in, a lone brick counting as one.
+    std::array<int, 6> GroupsPerColour(const DromField& cells) const;
     // The cells of the group of (c, r) in `group`, its size returned.
     int GroupOf(const DromField& cells, int c, int r, std::vector<std::pair<int, int>>* group) const;
 };

@@ -23,6 +23,16 @@ constexpr double kSplitCost = 1.0;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 
+// The bricks of each colour on the field (index 0: empty cells).
+std::array<int, 6> BricksPerColour(const DromField& cells)
+{
+    std::array<int, 6> count{};
+    for (std::uint8_t v : cells.cells) {
+        ++count[v];
+    }
+    return count;
+}
+
 } // namespace
 
 DromRules::Position DromRules::Of(const Drom& game, const ShellState& state)
@@ -135,10 +145,7 @@ std::array<int, 6> DromRules::GroupsPerColour(const DromField& cells) const
 double DromRules::Evaluate(const Position& p) const
 {
     const int colours = state_.difficulty.gcmode;
-    std::array<int, 6> count{};
-    for (std::uint8_t v : p.cells.cells) {
-        ++count[v];
-    }
+    const std::array<int, 6> count = BricksPerColour(p.cells);
     const std::array<int, 6> groups = GroupsPerColour(p.cells);
     double potential = 0;
     double stuck = 0;
@@ -158,10 +165,7 @@ double DromRules::Evaluate(const Position& p) const
 std::int32_t DromRules::Bound(const Position& p) const
 {
     const int colours = state_.difficulty.gcmode;
-    std::array<int, 6> count{};
-    for (std::uint8_t v : p.cells.cells) {
-        ++count[v];
-    }
+    const std::array<int, 6> count = BricksPerColour(p.cells);
     std::int32_t bound = 0;
     int single = 0;
     for (int v = 1; v <= colours; ++v) {
@@ -177,6 +181,8 @@ std::int32_t DromRules::Bound(const Position& p) const
     if (single > 0) {
         return bound - Drom::kPenaltyPerBrick * single;
     }
+    // The cleared field's bonus, the square root of colours x 555 rounded: rounded up here, which
+    // is never less.
     std::int32_t bonus = 0;
     while (bonus * bonus < colours * 555) {
         ++bonus;

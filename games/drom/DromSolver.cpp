@@ -23,6 +23,38 @@ constexpr double kSplitCost = 1.0;
 
 double GroupPoints(int n, int colours) { return (n / 17.0 + 1) * n * 2 * colours; }
 
+// Cells of the field by their index (DromField::Index), marked once their group was found.
+using Cover = std::array<bool, kDromMaxColumns * kDromRows>;
+
+// Marks in `covered` the bricks of the colour of cell `start` that touch it, directly or through
+// others, and calls visit(index) for each, `start` first; returns how many there are.
+template <typename Visit>
+int FillGroup(const DromField& cells, int columns, int start, Cover& covered, Visit visit)
+{
+    const int last = kDromRows * columns;
+    const std::uint8_t colour = cells.cells[std::size_t(start)];
+    std::array<int, kDromMaxColumns * kDromRows> stack;
+    int top = 0;
+    int count = 0;
+    stack[std::size_t(top++)] = start;
+    covered[std::size_t(start)] = true;
+    while (top > 0) {
+        const int i = stack[std::size_t(--top)];
+        ++count;
+        visit(i);
+        const int r = i % kDromRows;
+        const int next[4] = {i + kDromRows < last ? i + kDromRows : -1, i - kDromRows, r + 1 < kDromRows ? i + 1 : -1,
+                             r > 0 ? i - 1 : -1};
+        for (int n : next) {
+            if (n >= 0 && !covered[std::size_t(n)] && cells.cells[std::size_t(n)] == colour) {
+                covered[std::size_t(n)] = true;
+                stack[std::size_t(top++)] = n;
+            }
+        }
+    }
+    return count;
+}
+
 // The bricks of each colour on the field (index 0: empty cells).
 std::array<int, 6> BricksPerColour(const DromField& cells)
 {
@@ -43,53 +75,22 @@ DromRules::Position DromRules::Of(const Drom& game, const ShellState& state)
 
 int DromRules::GroupOf(const DromField& cells, int c0, int r0, std::vector<std::pair<int, int>>* group) const
 {
-    const int columns = game_.Columns();
-    std::uint8_t colour = cells(c0, r0);
-    std::array<bool, kDromMaxColumns * kDromRows> seen{};
-    std::array<std::pair<int, int>, kDromMaxColumns * kDromRows> stack;
-    int top = 0;
-    int count = 0;
-    stack[std::size_t(top++)] = {c0, r0};
-    seen[std::size_t(kDromRows * (c0 - 1) + r0 - 1)] = true;
-    while (top > 0) {
-        auto [c, r] = stack[std::size_t(--top)];
-        ++count;
+    Cover seen{};
+    return FillGroup(cells, game_.Columns(), kDromRows * (c0 - 1) + r0 - 1, seen, [&](int i) {
         if (group != nullptr) {
-            group->push_back({c, r});
+            group->push_back({i / kDromRows + 1, i % kDromRows + 1});
         }
-        const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-        for (const auto& n : next) {
-            if (n[0] < 1 || n[0] > columns || n[1] < 1 || n[1] > kDromRows) {
-                continue;
-            }
-            std::size_t i = std::size_t(kDromRows * (n[0] - 1) + n[1] - 1);
-            if (!seen[i] && cells(n[0], n[1]) == colour) {
-                seen[i] = true;
-                stack[std::size_t(top++)] = {n[0], n[1]};
-            }
-        }
-    }
-    return count;
+    });
 }
 
 void DromRules::Moves(const Position& p, std::vector<Move>& out) const
 {
     const int columns = game_.Columns();
-    std::array<bool, kDromMaxColumns * kDromRows> covered{};
-    std::vector<std::pair<int, int>> group;
-    for (int c = 1; c <= columns; ++c) {
-        for (int r = 1; r <= kDromRows; ++r) {
-            std::size_t i = std::size_t(kDromRows * (c - 1) + r - 1);
-            if (p.cells(c, r) == 0 || covered[i]) {
-                continue;
-            }
-            group.clear();
-            if (GroupOf(p.cells, c, r, &group) > 1) {
-                out.push_back({std::int8_t(c), std::int8_t(r)});
-            }
-            for (auto [gc, gr] : group) {
-                covered[std::size_t(kDromRows * (gc - 1) + gr - 1)] = true;
-            }
+    Cover covered{};
+    for (int i = 0; i < kDromRows * columns; ++i) {
+        if (p.cells.cells[std::size_t(i)] != 0 && !covered[std::size_t(i)] &&
+            FillGroup(p.cells, columns, i, covered, [](int) {}) > 1) {
+            out.push_back({std::int8_t(i / kDromRows + 1), std::int8_t(i % kDromRows + 1)});
         }
     }
     // A field without a group still ends at the next press inside it, with its penalty.
@@ -113,30 +114,14 @@ bool DromRules::Play(const Position& p, const Move& m, Position& out)
 
 std::array<int, 6> DromRules::GroupsPerColour(const DromField& cells) const
 {
-    const int last = kDromRows * game_.Columns();
+    const int columns = game_.Columns();
     std::array<int, 6> groups{};
-    std::array<bool, kDromMaxColumns * kDromRows> covered{};
-    std::array<int, kDromMaxColumns * kDromRows> stack;
-    for (int start = 0; start < last; ++start) {
-        const std::uint8_t colour = cells.cells[std::size_t(start)];
-        if (colour == 0 || covered[std::size_t(start)]) {
-            continue;
-        }
-        ++groups[colour];
-        int top = 0;
-        stack[std::size_t(top++)] = start;
-        covered[std::size_t(start)] = true;
-        while (top > 0) {
-            const int i = stack[std::size_t(--top)];
-            const int r = i % kDromRows;
-            const int next[4] = {i + kDromRows < last ? i + kDromRows : -1, i - kDromRows, r + 1 < kDromRows ? i + 1 : -1,
-                                 r > 0 ? i - 1 : -1};
-            for (int n : next) {
-                if (n >= 0 && !covered[std::size_t(n)] && cells.cells[std::size_t(n)] == colour) {
-                    covered[std::size_t(n)] = true;
-                    stack[std::size_t(top++)] = n;
-                }
-            }
+    Cover covered{};
+    for (int i = 0; i < kDromRows * columns; ++i) {
+        const std::uint8_t colour = cells.cells[std::size_t(i)];
+        if (colour != 0 && !covered[std::size_t(i)]) {
+            ++groups[colour];
+            FillGroup(cells, columns, i, covered, [](int) {});
         }
     }
     return groups;
